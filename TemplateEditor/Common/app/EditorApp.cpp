@@ -1,0 +1,30 @@
+#include "app/EditorApp.h"
+
+#include <wx/msgdlg.h>
+
+CEditorApp::CEditorApp() = default;
+CEditorApp::~CEditorApp() = default;
+
+int CEditorApp::GetMaxMMCDeviceNumber() { return 99; }
+bool CEditorApp::HasTranspose() { return false; }
+void CEditorApp::OnInitHook() {}
+
+int CEditorApp::GetViewType()
+{
+    return HasViewMenu() ? 1 : 3; // the "ViewType" preference once preferences exist
+}
+
+bool CEditorApp::IsContinuous(CPlacedControl*)
+{
+    return false; // answered once placed controls exist
+}
+
+bool CEditorApp::IsButton(CPlacedControl*)
+{
+    return false; // answered once placed controls exist
+}
+
+int CEditorApp::ShowMessage(const wxString& text, long style)
+{
+    return wxMessageBox(text, GetAppTitle(), style | wxCENTRE, wxGetActiveWindow());
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <wx/app.h>
+#include <wx/string.h>
+
+#include "model/ControlTypes.h"
+#include "model/DeviceType.h"
+#include "model/OSVersion.h"
+#include "model/StringAbbreviator.h"
+
+class CBaseControlState;
+class CDevicePanel;
+class CEditorTemplate;
+class CMainFrame;
+class COSUpdateFile;
+class CPlacedControl;
+class IBulkEntry;
+class ITemplateBank;
+
+// The generic editor application. Besides start-up, idle processing and exit it answers the
+// device profile: the questions every subsystem asks about the unit this build edits. The
+// edition's class answers them.
+//
+// The model library uses this class through its declaration only: every operation the model
+// calls is virtual or inline here, so the model needs no symbol of the application library.
+class CEditorApp : public wxApp
+{
+public:
+    CEditorApp();
+    ~CEditorApp() override;
+
+    // --- Device profile, in declaration order ---------------------------------------------
+    virtual wxString GetAppTitle() = 0;
+    virtual wxString GetProductName() = 0;
+    virtual wxString GetAboutText() = 0;
+    virtual wxString GetOSUpdateInstructions() = 0;
+    virtual int GetMaxControlNameLength() = 0;
+    virtual int GetDisplayNameLength() = 0;
+    virtual eDeviceType GetDeviceType() = 0;
+    virtual int GetMaxTemplateNameLength() = 0;
+    virtual int GetMaxSysExDataLength() = 0;
+    virtual bool HasSysExControls() = 0;
+    virtual bool HasSynthTemplateOption() = 0;
+    virtual bool HasAudioFXSettings() = 0;
+    virtual bool HasExpandingPages() = 0;
+    virtual bool HasMIDIPort2() = 0;
+    virtual bool HasUSBPort2() = 0;
+    virtual bool HasUSBPort3() = 0;
+    virtual bool HasPortGroups() = 0;
+    virtual bool HasAutoSnapshot() = 0;
+    virtual bool HasManufacturerName() = 0;
+    virtual bool HasKeyboard() = 0;
+    virtual bool HasKeyboardZones() = 0;
+    virtual bool HasAfterTouchSetting() = 0;
+    virtual bool HasPotPickupStrategy() = 0;
+    virtual bool HasPatchLibrarian() = 0;
+    virtual bool HasSynthModes() = 0;
+    virtual bool HasBulkDumps() = 0;
+    virtual bool HasOSVersionInTemplates() = 0;
+    virtual bool HasGroupPages() = 0;
+    virtual bool HasXYPad() = 0;
+    virtual bool HasFourPadSpringModes() = 0;
+    virtual bool HasOSUpdate() = 0;
+    virtual bool CanNameMMCControls() = 0;
+    virtual int GetMaxMMCDeviceNumber();
+    virtual bool HasOnStrokeOffDisplay() = 0;
+    virtual bool HasRelativeDisplayFormats() = 0;
+    virtual bool HasTranspose();
+    virtual wxString GetMIDIPort1Name() = 0;
+    virtual wxString GetMIDIPort2Name() = 0;
+    virtual wxString GetUSBPort1Name() = 0;
+    virtual wxString GetUSBPort2Name() = 0;
+    virtual wxString GetUSBPort3Name() = 0;
+    virtual bool HasViewMenu() = 0;
+    virtual COSVersion GetLatestOSVersion() = 0;
+    virtual CEditorTemplate* CreateTemplate() = 0;
+    virtual ITemplateBank* CreateTemplateBank() = 0;
+    virtual IBulkEntry* CreatePatch() = 0;
+    virtual ITemplateBank* CreatePatchBank() = 0;
+    virtual COSUpdateFile* CreateOSUpdateFile() = 0;
+    virtual CDevicePanel* CreatePanel() = 0;
+    virtual bool IsBulkDumpSingleMessage() = 0;
+    virtual bool CanSendPitchBend(int index) = 0;
+    virtual bool CanSendAftertouch(int index) = 0;
+    virtual bool IsEncoder(int index) = 0;
+    virtual bool HasPotPickup(int index) = 0;
+    virtual bool CanHaveSnapshotValue(int index) = 0;
+    virtual bool IsWheel(int index) = 0;
+    virtual bool IsAuxController(int index) = 0;
+    virtual bool CanSendDrumNote(int index) = 0;
+    virtual bool IsImportedControl(int index) = 0;
+    virtual bool CanAssignState(CPlacedControl* control, CBaseControlState* state) = 0;
+    virtual bool IsMessageTypeSupported(int type) = 0;
+    virtual bool IsContinuousControl(int index) = 0;
+    virtual bool IsButtonControl(int index) = 0;
+    virtual void OnInitHook();
+    virtual wxString GetDefaultMIDIPortName() = 0;
+    virtual wxString GetResourceBaseName() = 0;
+
+    // Small operations over the profile.
+    int GetViewType();
+    bool IsContinuous(CPlacedControl* control);
+    bool IsButton(CPlacedControl* control);
+
+    // --- The one message box of the program ------------------------------------------------
+    // Shows a modal message box captioned with the title; returns wxOK, wxYES, wxNO or wxCANCEL.
+    // Virtual so that tests can script the answers and read the texts.
+    virtual int ShowMessage(const wxString& text, long style);
+
+    // --- Seams the model reaches the rest of the program through ----------------------------
+    // Each does nothing while there is no main frame. Virtual (or inline), so that the model
+    // library needs no symbol of this library.
+
+    // --- Application state -----------------------------------------------------------------
+    CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    CStringAbbreviator& GetAbbreviator() { return m_abbreviator; }
+    bool IsBulkStreamMode() const { return m_bBulkStreamMode; }
+    void SetBulkStreamMode(bool bulkStreamMode) { m_bBulkStreamMode = bulkStreamMode; }
+
+protected:
+    CMainFrame* m_pMainFrame = nullptr;
+    bool m_bDeviceLostNoticeShown = false;
+    CStringAbbreviator m_abbreviator;
+    wxString m_programFolder;
+    bool m_bBulkStreamMode = false;
+    bool m_bWasActive = false;
+};
+
+// The one application object, as the editor application.
+inline CEditorApp& wxGetApp()
+{
+    return *static_cast<CEditorApp*>(wxApp::GetInstance());
+}

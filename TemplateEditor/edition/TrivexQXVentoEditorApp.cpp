@@ -1,0 +1,121 @@
+#include "edition/TrivexQXVentoEditorApp.h"
+
+// This edition's control indexes: 0-85 are the unit's fixed controls, above are imported states.
+namespace
+{
+const int kLastFixedControl = 85;
+const char* const kVersion = "1.1";
+} // namespace
+
+wxString CTrivexQXVentoEditorApp::GetAppTitle() { return "Trivex Vento QX Editor"; }
+wxString CTrivexQXVentoEditorApp::GetProductName() { return "Trivex Vento QX"; }
+
+wxString CTrivexQXVentoEditorApp::GetAboutText()
+{
+    return wxString::Format(
+        "Orvanta Trivex QX Vento Template Editor Version %s\n"
+        "\n"
+        "Copyright (c) Orvanta Instruments.\n"
+        "All rights reserved.\n"
+        "\n"
+        "Cross-platform interface built with wxWidgets (www.wxwidgets.org)\n"
+        "\n\n\n\n\n\n",
+        kVersion);
+}
+
+wxString CTrivexQXVentoEditorApp::GetOSUpdateInstructions()
+{
+    return "To ensure your Trivex QX Vento is ready to receive the OS update:\n\n"
+           "Press \"global\", then use the left-hand up (^) arrow next to the displayto navigate to the "
+           "\"Template dump and operating system control\" screen.\n\n"
+           "If you have selected \"Trivex QX MIDI\" as the MIDI output for this program,\n"
+           "Press \"USBa Receive\" and then click \"OK\".\n\n"
+           "If you have selected \"Trivex QX MIDI [2]\",\n"
+           "Press \"USBb Receive\" and then click \"OK\"\n\n"
+           "If your Trivex QX Vento is not connected via USB, ensure you have selected the MIDI\n"
+           "interface it is connected to and press \"MIDI O/S Receive\" and then click \"OK\".\n\n"
+           "To change the MIDI output for this program, press \"Cancel\" and click on\n"
+           "\"Select MIDI devices...\".";
+}
+
+int CTrivexQXVentoEditorApp::GetMaxControlNameLength() { return 8; }
+int CTrivexQXVentoEditorApp::GetDisplayNameLength() { return 8; }
+eDeviceType CTrivexQXVentoEditorApp::GetDeviceType() { return eDeviceTrivexQX; }
+int CTrivexQXVentoEditorApp::GetMaxTemplateNameLength() { return 34; }
+int CTrivexQXVentoEditorApp::GetMaxSysExDataLength() { return 12; }
+bool CTrivexQXVentoEditorApp::HasSysExControls() { return true; }
+bool CTrivexQXVentoEditorApp::HasSynthTemplateOption() { return false; }
+bool CTrivexQXVentoEditorApp::HasAudioFXSettings() { return false; }
+bool CTrivexQXVentoEditorApp::HasExpandingPages() { return false; }
+bool CTrivexQXVentoEditorApp::HasMIDIPort2() { return true; }
+bool CTrivexQXVentoEditorApp::HasUSBPort2() { return true; }
+bool CTrivexQXVentoEditorApp::HasUSBPort3() { return true; }
+bool CTrivexQXVentoEditorApp::HasPortGroups() { return true; }
+bool CTrivexQXVentoEditorApp::HasAutoSnapshot() { return false; }
+bool CTrivexQXVentoEditorApp::HasManufacturerName() { return true; }
+bool CTrivexQXVentoEditorApp::HasKeyboard() { return false; }
+bool CTrivexQXVentoEditorApp::HasKeyboardZones() { return false; }
+bool CTrivexQXVentoEditorApp::HasAfterTouchSetting() { return false; }
+bool CTrivexQXVentoEditorApp::HasPotPickupStrategy() { return true; }
+bool CTrivexQXVentoEditorApp::HasPatchLibrarian() { return false; }
+bool CTrivexQXVentoEditorApp::HasSynthModes() { return false; }
+bool CTrivexQXVentoEditorApp::HasBulkDumps() { return true; }
+bool CTrivexQXVentoEditorApp::HasOSVersionInTemplates() { return true; }
+bool CTrivexQXVentoEditorApp::HasGroupPages() { return true; }
+bool CTrivexQXVentoEditorApp::HasXYPad() { return false; }
+bool CTrivexQXVentoEditorApp::HasFourPadSpringModes() { return false; }
+bool CTrivexQXVentoEditorApp::HasOSUpdate() { return true; }
+bool CTrivexQXVentoEditorApp::CanNameMMCControls() { return false; }
+int CTrivexQXVentoEditorApp::GetMaxMMCDeviceNumber() { return 127; }
+bool CTrivexQXVentoEditorApp::HasOnStrokeOffDisplay() { return true; }
+bool CTrivexQXVentoEditorApp::HasRelativeDisplayFormats() { return true; }
+wxString CTrivexQXVentoEditorApp::GetMIDIPort1Name() { return "MIDI Port 1"; }
+wxString CTrivexQXVentoEditorApp::GetMIDIPort2Name() { return "MIDI Port 2"; }
+wxString CTrivexQXVentoEditorApp::GetUSBPort1Name() { return "USB Port 1"; }
+wxString CTrivexQXVentoEditorApp::GetUSBPort2Name() { return "USB Port 2"; }
+wxString CTrivexQXVentoEditorApp::GetUSBPort3Name() { return "USB Port 3"; }
+bool CTrivexQXVentoEditorApp::HasViewMenu() { return false; }
+COSVersion CTrivexQXVentoEditorApp::GetLatestOSVersion() { return COSVersion(8, 10); }
+
+// The factories hand out the objects of their own subsystems as those are wired in.
+CEditorTemplate* CTrivexQXVentoEditorApp::CreateTemplate() { return nullptr; }
+ITemplateBank* CTrivexQXVentoEditorApp::CreateTemplateBank() { return nullptr; }
+IBulkEntry* CTrivexQXVentoEditorApp::CreatePatch() { return nullptr; }
+ITemplateBank* CTrivexQXVentoEditorApp::CreatePatchBank() { return nullptr; }
+COSUpdateFile* CTrivexQXVentoEditorApp::CreateOSUpdateFile() { return nullptr; }
+CDevicePanel* CTrivexQXVentoEditorApp::CreatePanel() { return nullptr; }
+
+bool CTrivexQXVentoEditorApp::IsBulkDumpSingleMessage() { return false; }
+bool CTrivexQXVentoEditorApp::CanSendPitchBend(int index) { return index == 64 || IsAuxController(index); }
+bool CTrivexQXVentoEditorApp::CanSendAftertouch(int) { return false; }
+bool CTrivexQXVentoEditorApp::IsEncoder(int index) { return index >= 8 && index <= 15; }
+bool CTrivexQXVentoEditorApp::HasPotPickup(int index) { return (index >= 0 && index <= 7) || (index >= 16 && index <= 23); }
+bool CTrivexQXVentoEditorApp::CanHaveSnapshotValue(int) { return true; }
+bool CTrivexQXVentoEditorApp::IsWheel(int index) { return index == 64 || index == 65; }
+bool CTrivexQXVentoEditorApp::IsAuxController(int index) { return index >= 66 && index <= 69; }
+bool CTrivexQXVentoEditorApp::CanSendDrumNote(int index) { return index >= 70 && index <= 85; }
+bool CTrivexQXVentoEditorApp::IsImportedControl(int index) { return index > kLastFixedControl; }
+
+bool CTrivexQXVentoEditorApp::CanAssignState(CPlacedControl*, CBaseControlState*)
+{
+    return false; // answered once control states exist
+}
+
+bool CTrivexQXVentoEditorApp::IsMessageTypeSupported(int type)
+{
+    const unsigned int asUnsigned = static_cast<unsigned int>(type);
+    return asUnsigned <= 11 && ((0xE7Fu >> asUnsigned) & 1u) != 0;
+}
+
+bool CTrivexQXVentoEditorApp::IsContinuousControl(int index)
+{
+    return (index >= 0 && index <= 23) || (index >= 63 && index <= 69) || (index >= 78 && index <= 85);
+}
+
+bool CTrivexQXVentoEditorApp::IsButtonControl(int index)
+{
+    return (index >= 24 && index <= 62) || (index >= 70 && index <= 77);
+}
+
+wxString CTrivexQXVentoEditorApp::GetDefaultMIDIPortName() { return "Trivex QX MIDI"; }
+wxString CTrivexQXVentoEditorApp::GetResourceBaseName() { return "TrivexQXVentoEditor"; }

@@ -1,0 +1,27 @@
+# wxWidgets through wx-config: wx::base for the model (strings, files), wx::gui for everything
+# with windows. The headers are SYSTEM includes so that our warnings stay about our code.
+find_program(WX_CONFIG wx-config REQUIRED)
+
+function(te_wx_target name libs)
+  execute_process(COMMAND ${WX_CONFIG} --cxxflags OUTPUT_VARIABLE cxx OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${WX_CONFIG} --libs ${libs} OUTPUT_VARIABLE ld OUTPUT_STRIP_TRAILING_WHITESPACE)
+  separate_arguments(cxx UNIX_COMMAND "${cxx}")
+  separate_arguments(ld UNIX_COMMAND "${ld}")
+  set(includes "")
+  set(options "")
+  foreach(flag IN LISTS cxx)
+    if(flag MATCHES "^-I(.*)")
+      list(APPEND includes "${CMAKE_MATCH_1}")
+    else()
+      list(APPEND options "${flag}")
+    endif()
+  endforeach()
+  add_library(${name} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(${name} SYSTEM INTERFACE ${includes})
+  target_compile_options(${name} INTERFACE ${options})
+  target_link_options(${name} INTERFACE -pthread)
+  target_link_libraries(${name} INTERFACE ${ld})
+endfunction()
+
+te_wx_target(wx::base base)
+te_wx_target(wx::gui std)

@@ -1,0 +1,21 @@
+// Test entry for suites that open real windows (run under Xvfb): wxWidgets is initialised with
+// the test application object, without running its event loop.
+#include <gtest/gtest.h>
+
+#include <wx/init.h>
+
+#include "support/TestApp.h"
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new CTestApp);
+    if (!wxEntryStart(argc, argv))
+    {
+        fprintf(stderr, "wxWidgets could not be initialised (is there a display?)\n");
+        return 1;
+    }
+    const int result = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return result;
+}

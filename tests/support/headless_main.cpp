@@ -1,0 +1,15 @@
+// Test entry for suites that need no display: the application object exists (every subsystem
+// reaches the device profile through it) but wxWidgets' GUI is never initialised.
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new CTestApp);
+    const int result = RUN_ALL_TESTS();
+    delete wxApp::GetInstance();
+    wxApp::SetInstance(nullptr);
+    return result;
+}
