@@ -7,6 +7,9 @@ struct CPanelPoint
 {
     int x = 0;
     int y = 0;
+
+    constexpr bool operator==(const CPanelPoint& other) const { return x == other.x && y == other.y; }
+    constexpr bool operator!=(const CPanelPoint& other) const { return !(*this == other); }
 };
 
 struct CPanelSize
@@ -27,6 +30,12 @@ struct CPanelRect
     constexpr int GetRight() const { return x + width - 1; }
     constexpr int GetBottom() const { return y + height - 1; }
     constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
+
+    constexpr bool operator==(const CPanelRect& other) const
+    {
+        return x == other.x && y == other.y && width == other.width && height == other.height;
+    }
+    constexpr bool operator!=(const CPanelRect& other) const { return !(*this == other); }
 
     constexpr bool Contains(CPanelPoint point) const
     {
