@@ -1,5 +1,8 @@
 #include "edition/TrivexQXVentoEditorApp.h"
 
+#include "model/BaseControlState.h"
+#include "model/PlacedControl.h"
+
 // This edition's control indexes: 0-85 are the unit's fixed controls, above are imported states.
 namespace
 {
@@ -96,9 +99,26 @@ bool CTrivexQXVentoEditorApp::IsAuxController(int index) { return index >= 66 &&
 bool CTrivexQXVentoEditorApp::CanSendDrumNote(int index) { return index >= 70 && index <= 85; }
 bool CTrivexQXVentoEditorApp::IsImportedControl(int index) { return index > kLastFixedControl; }
 
-bool CTrivexQXVentoEditorApp::CanAssignState(CPlacedControl*, CBaseControlState*)
+bool CTrivexQXVentoEditorApp::CanAssignState(CPlacedControl* control, CBaseControlState* state)
 {
-    return false; // answered once control states exist
+    if (!control || !state)
+        return false;
+    const int type = state->GetType();
+    const int index = control->GetIndex();
+    if (IsImportedControl(index))
+        return false;
+    if (!IsEncoder(index) && state->GetDisplayFormat() == eDisplay14Bit)
+        return false;
+    if (IsContinuous(control))
+    {
+        if (type >= eMIDIDisabled && type <= eMIDISysEx)
+            return true;
+        return type == eMIDIPitchBend && CanSendPitchBend(index);
+    }
+    // Every control that is not continuous, buttons included.
+    if ((type >= eMIDIDisabled && type <= eMIDINoteOn) || type == eMIDIProgramChange)
+        return true;
+    return type == eMIDIDrumNote && CanSendDrumNote(index);
 }
 
 bool CTrivexQXVentoEditorApp::IsMessageTypeSupported(int type)

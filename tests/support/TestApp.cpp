@@ -1,6 +1,10 @@
 #include "support/TestApp.h"
 
+#include <algorithm>
+
 #include <wx/defs.h>
+
+#include "model/PlacedControl.h"
 
 int CTestApp::ShowMessage(const wxString& text, long style)
 {
@@ -17,4 +21,37 @@ int CTestApp::ShowMessage(const wxString& text, long style)
 CTestApp& GetTestApp()
 {
     return static_cast<CTestApp&>(wxGetApp());
+}
+
+void CTestApp::NotifyValueObserver() { RecordFrameCall("NotifyValueObserver"); }
+void CTestApp::NotifyActionObservers() { RecordFrameCall("NotifyActionObservers"); }
+
+void CTestApp::SelectControl(int index, bool select)
+{
+    RecordFrameCall("SelectControl " + std::to_string(index) + " " + std::to_string(select));
+}
+
+void CTestApp::ClearControlSettings() { RecordFrameCall("ClearControlSettings"); }
+
+void CTestApp::SetPendingEdit(CPlacedControl* control)
+{
+    RecordFrameCall("SetPendingEdit " + std::to_string(control ? control->GetIndex() : -1));
+}
+
+bool CTestApp::IsControlSettingsShowing(int index) { return index == m_shownSettingsIndex; }
+
+void CTestApp::RefreshControlSettings(CPlacedControl* control)
+{
+    RecordFrameCall("RefreshControlSettings " + std::to_string(control->GetIndex()));
+}
+
+void CTestApp::RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder)
+{
+    RecordFrameCall("RebuildControlSettings " + std::to_string(control->GetIndex()) + " " +
+                    std::to_string(static_cast<int>(builder)));
+}
+
+int CTestApp::CountFrameCalls(const std::string& call) const
+{
+    return static_cast<int>(std::count(m_frameCalls.begin(), m_frameCalls.end(), call));
 }

@@ -6,6 +6,7 @@
 #include "model/ControlTypes.h"
 #include "model/DeviceType.h"
 #include "model/OSVersion.h"
+#include "model/PanelBuilder.h"
 #include "model/StringAbbreviator.h"
 
 class CBaseControlState;
@@ -110,6 +111,26 @@ public:
     // --- Seams the model reaches the rest of the program through ----------------------------
     // Each does nothing while there is no main frame. Virtual (or inline), so that the model
     // library needs no symbol of this library.
+
+    // Control states and placed controls: the main frame's observers, the panel view's selection
+    // and the control settings window.
+    // Tells the main frame's value observer that a control's value was clamped.
+    virtual void NotifyValueObserver();
+    // Tells every action observer of the main frame that a button action was set.
+    virtual void NotifyActionObservers();
+    // Selects or deselects the control index in the panel view.
+    virtual void SelectControl(int index, bool select);
+    // Empties the settings window, which also drops the frame's value and action observers.
+    virtual void ClearControlSettings();
+    // The control whose settings the frame opens at its next idle pass (null: none).
+    virtual void SetPendingEdit(CPlacedControl* control);
+    // Whether the settings window is shown and shows this control index.
+    virtual bool IsControlSettingsShowing(int index);
+    // Points the shown settings window at the control and refreshes its panels in place.
+    virtual void RefreshControlSettings(CPlacedControl* control);
+    // Hides the settings window, points it at the control, replaces its panels with the builder's
+    // (none for eNoPanels), fits and shows it.
+    virtual void RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder);
 
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
