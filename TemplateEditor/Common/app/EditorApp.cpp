@@ -2,6 +2,8 @@
 
 #include <wx/msgdlg.h>
 
+#include "app/Preferences.h"
+
 CEditorApp::CEditorApp() = default;
 CEditorApp::~CEditorApp() = default;
 
@@ -11,7 +13,7 @@ void CEditorApp::OnInitHook() {}
 
 int CEditorApp::GetViewType()
 {
-    return HasViewMenu() ? 1 : 3; // the "ViewType" preference once preferences exist
+    return HasViewMenu() ? GetViewTypePreference() : eViewFixed;
 }
 
 bool CEditorApp::IsContinuous(CPlacedControl*)
