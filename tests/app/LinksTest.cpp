@@ -8,6 +8,7 @@
 #include "Resources.h"
 #include "app/Links.h"
 #include "support/ScratchFolder.h"
+#include "support/WxStringPrinter.h"
 
 namespace
 {

@@ -8,6 +8,7 @@
 #include "app/RecentFiles.h"
 #include "support/ScratchFolder.h"
 #include "support/TestApp.h"
+#include "support/WxStringPrinter.h"
 
 namespace
 {

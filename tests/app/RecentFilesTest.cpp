@@ -6,6 +6,7 @@
 #include <wx/sstream.h>
 
 #include "app/RecentFiles.h"
+#include "support/WxStringPrinter.h"
 
 namespace
 {

@@ -7,6 +7,7 @@
 
 #include "Resources.h"
 #include "support/ScratchFolder.h"
+#include "support/WxStringPrinter.h"
 
 namespace
 {

@@ -97,6 +97,10 @@ public:
     virtual wxString GetDefaultMIDIPortName() = 0;
     virtual wxString GetResourceBaseName() = 0;
 
+    // Start-up's filling of the abbreviator: the standard dictionary, whose words then join the
+    // auto-complete list in sorted order.
+    void FillAbbreviator();
+
     // Small operations over the profile.
     int GetViewType();
     bool IsContinuous(CPlacedControl* control);
@@ -110,6 +114,10 @@ public:
     // --- Seams the model reaches the rest of the program through ----------------------------
     // Each does nothing while there is no main frame. Virtual (or inline), so that the model
     // library needs no symbol of this library.
+
+    // Auto-complete word list: remembers a word offered while names are typed. Does nothing
+    // until the word list exists.
+    virtual void AddAutoCompleteWord(const wxString& word);
 
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
