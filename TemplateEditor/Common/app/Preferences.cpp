@@ -72,6 +72,7 @@ void Write(std::initializer_list<StringKey> keys)
         s_config->Write(key.name, s_values.*key.value);
 }
 
+// The program keeps its files where XDG puts them, so the layout is set wherever the path is made.
 wxFileName PreferencesFile(const wxString& title)
 {
     wxStandardPaths& paths = wxStandardPaths::Get();
