@@ -3,6 +3,8 @@
 #include <wx/msgdlg.h>
 
 #include "model/PlacedControl.h"
+#include "app/Preferences.h"
+#include "model/AbbreviationDictionary.h"
 
 CEditorApp::CEditorApp() = default;
 CEditorApp::~CEditorApp() = default;
@@ -11,9 +13,16 @@ int CEditorApp::GetMaxMMCDeviceNumber() { return 99; }
 bool CEditorApp::HasTranspose() { return false; }
 void CEditorApp::OnInitHook() {}
 
+void CEditorApp::FillAbbreviator()
+{
+    AddStandardAbbreviations(m_abbreviator);
+    for (int i = 0; i < m_abbreviator.GetSize(); ++i)
+        AddAutoCompleteWord(m_abbreviator.GetKey(i));
+}
+
 int CEditorApp::GetViewType()
 {
-    return HasViewMenu() ? 1 : 3; // the "ViewType" preference once preferences exist
+    return HasViewMenu() ? GetViewTypePreference() : eViewFixed;
 }
 
 bool CEditorApp::IsContinuous(CPlacedControl* control)
@@ -25,6 +34,8 @@ bool CEditorApp::IsButton(CPlacedControl* control)
 {
     return control && IsButtonControl(control->GetIndex());
 }
+
+void CEditorApp::AddAutoCompleteWord(const wxString&) {}
 
 int CEditorApp::ShowMessage(const wxString& text, long style)
 {

@@ -98,6 +98,10 @@ public:
     virtual wxString GetDefaultMIDIPortName() = 0;
     virtual wxString GetResourceBaseName() = 0;
 
+    // Start-up's filling of the abbreviator: the standard dictionary, whose words then join the
+    // auto-complete list in sorted order.
+    void FillAbbreviator();
+
     // Small operations over the profile.
     int GetViewType();
     bool IsContinuous(CPlacedControl* control);
@@ -131,6 +135,10 @@ public:
     // Hides the settings window, points it at the control, replaces its panels with the builder's
     // (none for eNoPanels), fits and shows it.
     virtual void RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder);
+
+    // Auto-complete word list: remembers a word offered while names are typed. Does nothing
+    // until the word list exists.
+    virtual void AddAutoCompleteWord(const wxString& word);
 
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
