@@ -126,6 +126,10 @@ TEST(SysExStreamSave, AReadOnlyFileIsRefusedAndKept)
     chmod(folder.Path().c_str(), 0777); // the folder would allow a new file
     WriteBytes(folder / "t.syx", kOld);
     chmod((folder / "t.syx").c_str(), 0444);
+    if (geteuid() == 0) // owned by the user who saves, so only its read-only mode stops the save
+    {
+        ASSERT_EQ(chown((folder / "t.syx").c_str(), UnprivilegedUser::kUser, getegid()), 0);
+    }
     {
         UnprivilegedUser user;
         EXPECT_FALSE(Save(kNew, folder / "t.syx", false));

@@ -9,12 +9,13 @@
 class UnprivilegedUser
 {
 public:
+    static constexpr uid_t kUser = 65534; // nobody
+
     UnprivilegedUser()
     {
         if (geteuid() == 0)
         {
-            const uid_t nobody = 65534;
-            EXPECT_EQ(seteuid(nobody), 0) << "cannot drop root's rights";
+            EXPECT_EQ(seteuid(kUser), 0) << "cannot drop root's rights";
             m_dropped = true;
         }
     }

@@ -43,6 +43,12 @@ bool ResolveLinks(std::string& path)
     return false;
 }
 
+// Whether this process (its effective user and groups) may write the file.
+bool Writable(const std::string& path)
+{
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 bool WriteAll(int fd, const unsigned char* bytes, std::size_t count)
 {
     while (count > 0)
@@ -187,7 +193,7 @@ bool SafeReplaceFile(const std::string& path, const unsigned char* bytes, std::s
         return false;
     struct stat old;
     const bool exists = stat(target.c_str(), &old) == 0;
-    if (exists && access(target.c_str(), W_OK) != 0)
+    if (exists && !Writable(target))
         return false;
     const bool plainFile = exists && S_ISREG(old.st_mode);
     // A file with several names is written in place so that every name sees the new contents.
@@ -210,7 +216,7 @@ bool SafeAppendToFile(const std::string& path, const unsigned char* bytes, std::
 {
     struct stat info;
     const bool existed = stat(path.c_str(), &info) == 0;
-    if (existed && access(path.c_str(), W_OK) != 0)
+    if (existed && !Writable(path))
         return false;
     const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
