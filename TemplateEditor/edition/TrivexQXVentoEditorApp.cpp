@@ -16,12 +16,12 @@ wxString CTrivexQXVentoEditorApp::GetProductName() { return "Trivex Vento QX"; }
 wxString CTrivexQXVentoEditorApp::GetAboutText()
 {
     return wxString::Format(
-        "Orvanta Trivex QX Vento Template Editor Version %s\n"
+        "Orvanta Trivex Vento QX Template Editor Version %s\n"
         "\n"
         "Copyright (c) Orvanta Instruments.\n"
         "All rights reserved.\n"
         "\n"
-        "Cross-platform interface built with wxWidgets (www.wxwidgets.org)\n"
+        "Cross-platform interface built with wxWidgets (www.wxwidgets.org)"
         "\n\n\n\n\n\n",
         kVersion);
 }
