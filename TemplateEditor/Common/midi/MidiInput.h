@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "midi/MIDIBackend.h"
+#include "midi/MIDIPort.h"
+
+// An input port on one source of the MIDI system: the system's packets go through the packet
+// parser into the input's rings.
+class MidiInput : public MIDI::Input, private IMIDIPacketSink
+{
+public:
+    MidiInput() = default;
+    // Closes the source first, so that no packet arrives while the rings are destroyed.
+    ~MidiInput() override;
+
+    // Connects the input to the source; false when the system cannot open it.
+    bool Open(IMIDIBackend& backend, const MIDIEndpoint& source);
+
+    int GetUniqueID() override { return m_uniqueID; }
+
+private:
+    void PacketReceived(const unsigned char* data, std::size_t length, std::uint64_t timeStamp) override;
+
+    std::unique_ptr<IMIDISourceConnection> m_connection;
+    int m_uniqueID = 0;
+};
