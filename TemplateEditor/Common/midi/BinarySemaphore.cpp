@@ -13,7 +13,7 @@ bool CBinarySemaphore::Lock(int timeoutMs)
     int remainingMs = timeoutMs;
     while (m_taken)
     {
-        if (timeoutMs > 0 && remainingMs < kRetryStepMs)
+        if (timeoutMs > 0 && remainingMs < 0)
             return false;
         // A release wakes the wait at once; otherwise the next try comes after one step.
         m_released.wait_for(lock, std::chrono::milliseconds(kRetryStepMs));
