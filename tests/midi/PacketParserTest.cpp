@@ -96,6 +96,11 @@ struct ParseCase
     std::vector<Bytes> sysexes;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ParseMIDIPackets : public ::testing::TestWithParam<ParseCase>
 {
 };
