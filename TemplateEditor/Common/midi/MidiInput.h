@@ -6,8 +6,9 @@
 #include "midi/MIDIPort.h"
 
 // An input port on one source of the MIDI system: the system's packets go through the packet
-// parser into the input's rings.
-class MidiInput : public MIDI::Input, private IMIDIPacketSink
+// parser into the input's rings. The sink comes first: the rings make the input more than 1 MB,
+// too far for a base behind them to sit at a sane offset from the object's start.
+class MidiInput : private IMIDIPacketSink, public MIDI::Input
 {
 public:
     MidiInput() = default;
