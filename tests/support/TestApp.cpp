@@ -68,6 +68,11 @@ void CTestApp::AddAutoCompletePhrase(const wxString& phrase)
     CTrivexQXVentoEditorApp::AddAutoCompletePhrase(phrase);
 }
 
+void CTestApp::AddAutoCompleteWord(const wxString& word)
+{
+    RecordFrameCall("AddAutoCompleteWord " + word.ToStdString());
+}
+
 int CTestApp::CountFrameCalls(const std::string& call) const
 {
     return static_cast<int>(std::count(m_frameCalls.begin(), m_frameCalls.end(), call));
