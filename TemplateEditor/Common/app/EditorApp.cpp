@@ -37,6 +37,11 @@ bool CEditorApp::IsButton(CPlacedControl* control)
 
 void CEditorApp::AddAutoCompleteWord(const wxString&) {}
 
+PreferenceValues& CEditorApp::GetPreferenceValues()
+{
+    return Preferences();
+}
+
 int CEditorApp::ShowMessage(const wxString& text, long style)
 {
     return wxMessageBox(text, GetAppTitle(), style | wxCENTRE, wxGetActiveWindow());

@@ -17,6 +17,7 @@ class COSUpdateFile;
 class CPlacedControl;
 class IBulkEntry;
 class ITemplateBank;
+struct PreferenceValues;
 
 // The generic editor application. Besides start-up, idle processing and exit it answers the
 // device profile: the questions every subsystem asks about the unit this build edits. The
@@ -139,6 +140,10 @@ public:
     // Auto-complete word list: remembers a word offered while names are typed. Does nothing
     // until the word list exists.
     virtual void AddAutoCompleteWord(const wxString& word);
+
+    // Preferences: the values in memory (Preferences() of app/Preferences.h), for the MIDI
+    // dialogs below this library, which store the chosen devices there.
+    virtual PreferenceValues& GetPreferenceValues();
 
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
