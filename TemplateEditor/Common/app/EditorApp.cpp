@@ -50,6 +50,11 @@ void CEditorApp::AddAutoCompletePhrase(const wxString& phrase)
     }
 }
 
+PreferenceValues& CEditorApp::GetPreferenceValues()
+{
+    return Preferences();
+}
+
 int CEditorApp::ShowMessage(const wxString& text, long style)
 {
     return wxMessageBox(text, GetAppTitle(), style | wxCENTRE, wxGetActiveWindow());

@@ -17,6 +17,7 @@ class COSUpdateFile;
 class CPlacedControl;
 class IBulkEntry;
 class ITemplateBank;
+struct PreferenceValues;
 
 // The generic editor application. Besides start-up, idle processing and exit it answers the
 // device profile: the questions every subsystem asks about the unit this build edits. The
@@ -154,6 +155,10 @@ public:
     virtual void FocusMainFrame();
     // Hides the control settings window, which also empties it.
     virtual void HideControlSettings();
+
+    // Preferences: the values in memory (Preferences() of app/Preferences.h), for the MIDI
+    // dialogs below this library, which store the chosen devices there.
+    virtual PreferenceValues& GetPreferenceValues();
 
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
