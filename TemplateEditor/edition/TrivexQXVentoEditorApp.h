@@ -54,6 +54,7 @@ public:
     ITemplateBank* CreatePatchBank() override;
     COSUpdateFile* CreateOSUpdateFile() override;
     CDevicePanel* CreatePanel() override;
+    CEditControlDialog* CreateSettingsWindow(wxWindow* parent) override;
     bool IsBulkDumpSingleMessage() override;
     bool CanSendPitchBend(int index) override;
     bool CanSendAftertouch(int index) override;

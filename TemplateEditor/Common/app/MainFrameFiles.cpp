@@ -1,0 +1,212 @@
+// The main frame's file commands: opening templates (command line, drops, the Open command,
+// recent files), new templates, saving, and closing a template or the window with the save
+// questions.
+#include "app/MainFrame.h"
+
+#include <wx/file.h>
+#include <wx/filename.h>
+
+#include "app/EditorApp.h"
+#include "app/MenuIds.h"
+#include "app/TemplateFileDialog.h"
+#include "dialogs/EditControlDialog.h"
+#include "model/EditorTemplate.h"
+#include "model/SysExStream.h"
+#include "view/DevicePanel.h"
+
+wxString CMainFrame::GetTemplateDisplayName(CEditorTemplate* editorTemplate) const
+{
+    return editorTemplate->IsNamed() ? editorTemplate->GetFileName() : editorTemplate->GetTitle();
+}
+
+void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
+{
+    CEditorApp& app = wxGetApp();
+    if (!wxFile::Exists(path))
+    {
+        app.ShowMessage("Cannot find file: " + path + "\n\nIt may have been moved or deleted.", wxOK);
+        //@wait prefs: RemoveRecentFile, then UpdateFileMenu when it removed an entry
+        return;
+    }
+
+    // A file that is already open is selected; an unsaved one may be reverted to the disk.
+    CEditorTemplate* target = nullptr;
+    bool reverting = false;
+    for (int i = 0; i < GetTemplateCount(); ++i)
+    {
+        if (GetTemplate(i)->GetFileName() != path)
+            continue;
+        SelectTemplate(i);
+        //@wait template: return here when it is saved
+        if (app.ShowMessage("This template is already loaded.  Do you want to revert to the version on disk?",
+                            wxYES_NO) != wxYES)
+            return;
+        target = m_pCurrentTemplate;
+        reverting = true;
+        break;
+    }
+    if (target == nullptr)
+        target = app.CreateTemplate();
+
+    wxString status;
+    bool loaded = false;
+    if (target != nullptr)
+    {
+        //@wait template: MarkSaved(true)
+        target->SetNamed(true);
+        target->SetFileName(path);
+        CSysExStream bytes;
+        //@wait foundation+loading: LoadFromFile, then LoadTemplateSysEx with the conversion notice
+        loaded = false;
+    }
+
+    if (loaded)
+    {
+        status = wxString::Format("Opened template: %s", path);
+        //@wait: the open and import branches of a loaded template
+        UpdateEditMenu(false, false);
+        UpdateTitle();
+        UpdateFileMenu();
+        UpdateTemplateMenu();
+        Invalidate();
+    }
+    else
+    {
+        if (!reverting)
+            delete target;
+        status = wxString::Format("Unable to open template: %s - the file is not a valid template file", path);
+        app.ShowMessage(status, wxOK);
+    }
+    SetStatusText(status, 0);
+}
+
+void CMainFrame::OnOpen(wxCommandEvent&)
+{
+    wxString path;
+    if (ShowOpenTemplateDialog(path, kTemplateFileWildcard))
+        OpenTemplateFile(path, true);
+    else
+        SetStatusText("Open cancelled", 0);
+    UpdateTitle();
+}
+
+void CMainFrame::OnNew(wxCommandEvent&)
+{
+    CEditorTemplate* editorTemplate = wxGetApp().CreateTemplate();
+    if (editorTemplate == nullptr)
+        return;
+    AddTemplate(editorTemplate);
+    UpdateTitle();
+    UpdateFileMenu();
+    UpdateEditMenu(false, false);
+    // The template-settings dialog for the new template comes with the template dialogs.
+}
+
+void CMainFrame::OnRecentFile(wxCommandEvent& event)
+{
+    //@wait prefs: OpenTemplateFile of the recent file at event.GetId() - kIdFirstRecentFile
+    (void)event;
+}
+
+void CMainFrame::OnSave(wxCommandEvent&)
+{
+    if (m_pCurrentTemplate == nullptr)
+        return;
+    wxString status;
+    wxString path = m_pCurrentTemplate->GetFileName();
+    if (!m_pCurrentTemplate->IsNamed() && !ShowSaveTemplateDialog(path, kTemplateFileWildcard))
+        status = "Save canceled";
+    else
+    {
+        //@wait foundation: SaveToFile
+        const bool written = false;
+        if (written)
+        {
+            status = wxString::Format("Saved template to: %s", path);
+            //@wait template: MarkSaved(true)
+            m_pCurrentTemplate->SetNamed(true);
+            m_pCurrentTemplate->SetFileName(path);
+            //@wait prefs: AddRecentFile
+        }
+        else
+        {
+            status = wxString::Format("Unable to save template to: %s\n\nEnsure the file is not read-only.", path);
+            wxGetApp().ShowMessage(status, wxOK);
+        }
+    }
+    SetStatusText(status, 0);
+    UpdateFileMenu();
+    UpdateTemplateMenu();
+    UpdateTitle();
+}
+
+void CMainFrame::OnCloseTemplate(wxCommandEvent&)
+{
+    CloseCurrentTemplate();
+}
+
+void CMainFrame::CloseCurrentTemplate()
+{
+    HideSettingsWindow();
+    if (m_pCurrentTemplate == nullptr)
+        return;
+    //@wait template: ask only when not saved
+    {
+        const wxString question =
+            wxString::Format("Save changes to template \"%s\"?", GetTemplateDisplayName(m_pCurrentTemplate));
+        if (wxGetApp().ShowMessage(question, wxYES_NO) == wxYES)
+        {
+            wxCommandEvent none;
+            OnSave(none);
+            //@wait template: return (the template stays open) when still not saved
+            return;
+        }
+    }
+    CEditorTemplate* closing = m_pCurrentTemplate;
+    m_templates.erase(m_templates.begin() + m_currentIndex);
+    m_pCurrentTemplate = nullptr;
+    m_currentIndex = -1;
+    delete closing;
+    SelectTemplate(m_templates.empty() ? -1 : 0);
+}
+
+void CMainFrame::OnQuit(wxCommandEvent&)
+{
+    Close(false);
+}
+
+void CMainFrame::OnCloseWindow(wxCloseEvent& event)
+{
+    HideSettingsWindow();
+    bool cancelled = false;
+    for (int i = 0; i < GetTemplateCount(); ++i)
+    {
+        //@wait template: skip saved templates
+        if (cancelled)
+            break;
+        if (i != m_currentIndex)
+        {
+            SelectTemplate(i);
+            Update(); // the user sees the template the question is about
+        }
+        const wxString question =
+            wxString::Format("Save changes to template \"%s\"?", GetTemplateDisplayName(GetTemplate(i)));
+        const int answer = wxGetApp().ShowMessage(question, wxYES_NO | wxCANCEL);
+        if (answer == wxYES)
+        {
+            wxCommandEvent none;
+            OnSave(none);
+            cancelled = true; //@wait template: = still not saved
+        }
+        else if (answer == wxCANCEL)
+            cancelled = true;
+    }
+    if (cancelled && event.CanVeto())
+    {
+        event.Veto();
+        return;
+    }
+    // The idle pass must not reach the frame between now and its deletion.
+    wxGetApp().ForgetMainFrame(this);
+    Destroy();
+}

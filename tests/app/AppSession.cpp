@@ -1,0 +1,57 @@
+#include "AppSession.h"
+
+#include "app/MainFrame.h"
+#include "support/TestApp.h"
+
+CAppSession::CAppSession(const std::vector<wxString>& arguments)
+{
+    CTestApp& app = GetTestApp();
+    app.ClearMessages();
+    std::vector<wxString> commandLine{"TrivexVentoQXEditor"};
+    commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
+    std::vector<const wxChar*> pointers;
+    for (const wxString& argument : commandLine)
+        pointers.push_back(argument.wc_str());
+    app.argc = static_cast<int>(pointers.size());
+    app.argv.Init(app.argc, pointers.data());
+    m_bStarted = app.OnInit();
+}
+
+CAppSession::~CAppSession()
+{
+    if (Frame() != nullptr)
+    {
+        // Whatever the test left open goes without questions.
+        GetTestApp().ClearMessages();
+        Frame()->Destroy();
+    }
+    Idle();
+    Exit();
+}
+
+CMainFrame* CAppSession::Frame() const
+{
+    return GetTestApp().GetMainFrame();
+}
+
+bool CAppSession::CloseWindow()
+{
+    if (Frame() == nullptr)
+        return false;
+    Frame()->Close(false);
+    Idle();
+    return Frame() == nullptr;
+}
+
+void CAppSession::Idle()
+{
+    GetTestApp().ProcessIdle();
+}
+
+int CAppSession::Exit()
+{
+    if (m_bExited || !m_bStarted)
+        return 0;
+    m_bExited = true;
+    return GetTestApp().OnExit();
+}

@@ -1,0 +1,97 @@
+// The real start-up, idle processing and exit of the application object.
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+
+#include "AppSession.h"
+#include "app/MainFrame.h"
+#include "support/TestApp.h"
+#include "view/DevicePanel.h"
+
+namespace
+{
+wxString MissingFile(const wxString& name)
+{
+    return wxFileName(wxFileName::GetTempDir(), "te-missing-" + name).GetFullPath();
+}
+} // namespace
+
+TEST(Startup, ShowsTheMainWindowAsTopWindow)
+{
+    CAppSession session;
+    ASSERT_TRUE(session.Started());
+    CMainFrame* frame = session.Frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(wxTheApp->GetTopWindow(), frame);
+    EXPECT_EQ(frame->GetTitle(), "Trivex Vento QX Editor - No Template Loaded");
+    EXPECT_EQ(wxTheApp->GetVendorName(), "Orvanta");
+    EXPECT_EQ(wxTheApp->GetAppName(), "Trivex Vento QX Editor");
+    EXPECT_EQ(frame->GetCurrentTemplate(), nullptr);
+    // No resize border and no maximise box: the window has the size of the drawing.
+    EXPECT_FALSE(frame->HasFlag(wxRESIZE_BORDER));
+    EXPECT_FALSE(frame->HasFlag(wxMAXIMIZE_BOX));
+}
+
+TEST(Startup, FilesOnTheCommandLineOpenInArgumentOrder)
+{
+    const wxString first = MissingFile("first.syx");
+    const wxString second = MissingFile("second.syx");
+    CAppSession session({first, second});
+    ASSERT_TRUE(session.Started());
+    const auto& messages = GetTestApp().GetMessages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, "Cannot find file: " + first + "\n\nIt may have been moved or deleted.");
+    EXPECT_EQ(messages[1].text, "Cannot find file: " + second + "\n\nIt may have been moved or deleted.");
+    EXPECT_EQ(messages[0].style, wxOK);
+    EXPECT_EQ(session.Frame()->GetTemplateCount(), 0);
+}
+
+TEST(Startup, IdlePassesBeforeAndAfterTheFrameLeaveItAlone)
+{
+    // Before start-up there is no frame: an idle pass must not reach one.
+    ASSERT_EQ(GetTestApp().GetMainFrame(), nullptr);
+    EXPECT_TRUE(GetTestApp().ProcessIdle());
+
+    CAppSession session;
+    ASSERT_TRUE(session.Started());
+    ASSERT_TRUE(session.CloseWindow());
+    EXPECT_EQ(GetTestApp().GetMainFrame(), nullptr);
+    EXPECT_TRUE(GetTestApp().ProcessIdle());
+}
+
+TEST(Startup, ClosingTheWindowWithNothingOpenAsksNothing)
+{
+    CAppSession session;
+    ASSERT_TRUE(session.Started());
+    GetTestApp().ClearMessages();
+    EXPECT_TRUE(session.CloseWindow());
+    EXPECT_TRUE(GetTestApp().GetMessages().empty());
+}
+
+TEST(Startup, TheTwoDeviceLostNoticesShowOnceBetweenThem)
+{
+    CAppSession session;
+    ASSERT_TRUE(session.Started());
+    GetTestApp().ClearMessages();
+    GetTestApp().ReportInputDeviceLost();
+    GetTestApp().ReportOutputDeviceLost();
+    GetTestApp().ReportInputDeviceLost();
+    const auto& messages = GetTestApp().GetMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "The input MIDI device is no longer accessible!\n\n"
+                                "Please ensure the device is turned on and plugged in correctly, then restart the editor");
+}
+
+TEST(Startup, AnIdlePassRepaintsOnlyWhenInvalidated)
+{
+    CAppSession session;
+    ASSERT_TRUE(session.Started());
+    CMainFrame* frame = session.Frame();
+    session.Idle();
+    EXPECT_FALSE(frame->NeedsRefresh());
+    frame->Invalidate();
+    EXPECT_TRUE(frame->NeedsRefresh());
+    session.Idle();
+    EXPECT_FALSE(frame->NeedsRefresh());
+}

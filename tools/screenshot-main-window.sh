@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Takes a screenshot of the editor's main window under Xvfb:
+#   tools/screenshot-main-window.sh [build folder] [output.png] [editor arguments...]
+# The editor runs with a scratch home, so that the user's preferences are never touched.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$here/build}"
+output="${2:-$build/main-window.png}"
+shift $(( $# > 2 ? 2 : $# ))
+editor="$build/TemplateEditor/edition/TrivexVentoQXEditor"
+[ -x "$editor" ] || { echo "No editor at $editor: build first" >&2; exit 1; }
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/home"
+
+cat >"$scratch/shoot.sh" <<'SHOOT'
+#!/usr/bin/env bash
+set -euo pipefail
+editor="$1"; output="$2"; shift 2
+"$editor" "$@" &
+pid=$!
+window="$(timeout 20 xdotool search --sync --onlyvisible --name "Trivex Vento QX Editor" | head -n 1)"
+sleep 1 # let the first idle passes paint the window
+import -window "$window" "$output"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+SHOOT
+HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" \
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$scratch/shoot.sh" "$editor" "$output" "$@"
+echo "$output"
