@@ -1,7 +1,10 @@
 #include "edition/TrivexQXVentoEditorApp.h"
 
 #include "dialogs/EditControlDialog.h"
+#include "model/BaseControlState.h"
+#include "model/PlacedControl.h"
 #include "view/DevicePanel.h"
+#include "view/PixelFont.h"
 
 // This edition's control indexes: 0-85 are the unit's fixed controls, above are imported states.
 namespace
@@ -16,12 +19,12 @@ wxString CTrivexQXVentoEditorApp::GetProductName() { return "Trivex Vento QX"; }
 wxString CTrivexQXVentoEditorApp::GetAboutText()
 {
     return wxString::Format(
-        "Orvanta Trivex QX Vento Template Editor Version %s\n"
+        "Orvanta Trivex Vento QX Template Editor Version %s\n"
         "\n"
         "Copyright (c) Orvanta Instruments.\n"
         "All rights reserved.\n"
         "\n"
-        "Cross-platform interface built with wxWidgets (www.wxwidgets.org)\n"
+        "Cross-platform interface built with wxWidgets (www.wxwidgets.org)"
         "\n\n\n\n\n\n",
         kVersion);
 }
@@ -94,6 +97,9 @@ CEditControlDialog* CTrivexQXVentoEditorApp::CreateSettingsWindow(wxWindow* pare
     return new CEditControlDialog(parent);
 }
 
+bool CTrivexQXVentoEditorApp::LoadPanelFont(const wxString& path) { return LoadPixelFont(path); }
+void CTrivexQXVentoEditorApp::FreePanelFont() { FreePixelFont(); }
+
 bool CTrivexQXVentoEditorApp::IsBulkDumpSingleMessage() { return false; }
 bool CTrivexQXVentoEditorApp::CanSendPitchBend(int index) { return index == 64 || IsAuxController(index); }
 bool CTrivexQXVentoEditorApp::CanSendAftertouch(int) { return false; }
@@ -105,9 +111,26 @@ bool CTrivexQXVentoEditorApp::IsAuxController(int index) { return index >= 66 &&
 bool CTrivexQXVentoEditorApp::CanSendDrumNote(int index) { return index >= 70 && index <= 85; }
 bool CTrivexQXVentoEditorApp::IsImportedControl(int index) { return index > kLastFixedControl; }
 
-bool CTrivexQXVentoEditorApp::CanAssignState(CPlacedControl*, CBaseControlState*)
+bool CTrivexQXVentoEditorApp::CanAssignState(CPlacedControl* control, CBaseControlState* state)
 {
-    return false; // answered once control states exist
+    if (!control || !state)
+        return false;
+    const int type = state->GetType();
+    const int index = control->GetIndex();
+    if (IsImportedControl(index))
+        return false;
+    if (!IsEncoder(index) && state->GetDisplayFormat() == eDisplay14Bit)
+        return false;
+    if (IsContinuous(control))
+    {
+        if (type >= eMIDIDisabled && type <= eMIDISysEx)
+            return true;
+        return type == eMIDIPitchBend && CanSendPitchBend(index);
+    }
+    // Every control that is not continuous, buttons included.
+    if ((type >= eMIDIDisabled && type <= eMIDINoteOn) || type == eMIDIProgramChange)
+        return true;
+    return type == eMIDIDrumNote && CanSendDrumNote(index);
 }
 
 bool CTrivexQXVentoEditorApp::IsMessageTypeSupported(int type)

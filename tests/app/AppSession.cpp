@@ -1,5 +1,6 @@
 #include "AppSession.h"
 
+#include "Resources.h"
 #include "app/MainFrame.h"
 #include "support/TestApp.h"
 
@@ -7,6 +8,7 @@ CAppSession::CAppSession(const std::vector<wxString>& arguments)
 {
     CTestApp& app = GetTestApp();
     app.ClearMessages();
+    SetBundleResourceFolder(TE_TEST_RESOURCE_DIR);
     std::vector<wxString> commandLine{"TrivexVentoQXEditor"};
     commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
     std::vector<const wxChar*> pointers;

@@ -31,6 +31,9 @@ TEST(Startup, ShowsTheMainWindowAsTopWindow)
     // No resize border and no maximise box: the window has the size of the drawing.
     EXPECT_FALSE(frame->HasFlag(wxRESIZE_BORDER));
     EXPECT_FALSE(frame->HasFlag(wxMAXIMIZE_BOX));
+    ASSERT_TRUE(frame->GetPanel()->HasBackground());
+    EXPECT_EQ(frame->GetClientSize(),
+              wxSize(frame->GetPanel()->GetBackgroundWidth(), frame->GetPanel()->GetBackgroundHeight()));
 }
 
 TEST(Startup, FilesOnTheCommandLineOpenInArgumentOrder)

@@ -1,6 +1,10 @@
 #include "support/TestApp.h"
 
+#include <algorithm>
+
 #include <wx/defs.h>
+
+#include "model/PlacedControl.h"
 
 int CTestApp::ShowMessage(const wxString& text, long style)
 {
@@ -17,4 +21,61 @@ int CTestApp::ShowMessage(const wxString& text, long style)
 CTestApp& GetTestApp()
 {
     return static_cast<CTestApp&>(wxGetApp());
+}
+
+// Each seam is recorded, then reaches the main frame as the real one does (nothing happens
+// while there is no frame, as in the headless suites).
+void CTestApp::NotifyValueObserver()
+{
+    RecordFrameCall("NotifyValueObserver");
+    CTrivexQXVentoEditorApp::NotifyValueObserver();
+}
+
+void CTestApp::NotifyActionObservers()
+{
+    RecordFrameCall("NotifyActionObservers");
+    CTrivexQXVentoEditorApp::NotifyActionObservers();
+}
+
+void CTestApp::SelectControl(int index, bool select)
+{
+    RecordFrameCall("SelectControl " + std::to_string(index) + " " + std::to_string(select));
+    CTrivexQXVentoEditorApp::SelectControl(index, select);
+}
+
+void CTestApp::ClearControlSettings()
+{
+    RecordFrameCall("ClearControlSettings");
+    CTrivexQXVentoEditorApp::ClearControlSettings();
+}
+
+void CTestApp::SetPendingEdit(CPlacedControl* control)
+{
+    RecordFrameCall("SetPendingEdit " + std::to_string(control ? control->GetIndex() : -1));
+    CTrivexQXVentoEditorApp::SetPendingEdit(control);
+}
+
+bool CTestApp::IsControlSettingsShowing(int index)
+{
+    if (GetMainFrame() != nullptr)
+        return CTrivexQXVentoEditorApp::IsControlSettingsShowing(index);
+    return index == m_shownSettingsIndex;
+}
+
+void CTestApp::RefreshControlSettings(CPlacedControl* control)
+{
+    RecordFrameCall("RefreshControlSettings " + std::to_string(control->GetIndex()));
+    CTrivexQXVentoEditorApp::RefreshControlSettings(control);
+}
+
+void CTestApp::RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder)
+{
+    RecordFrameCall("RebuildControlSettings " + std::to_string(control->GetIndex()) + " " +
+                    std::to_string(static_cast<int>(builder)));
+    CTrivexQXVentoEditorApp::RebuildControlSettings(control, builder);
+}
+
+int CTestApp::CountFrameCalls(const std::string& call) const
+{
+    return static_cast<int>(std::count(m_frameCalls.begin(), m_frameCalls.end(), call));
 }

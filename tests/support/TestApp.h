@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -27,7 +28,29 @@ public:
     const std::vector<Message>& GetMessages() const { return m_messages; }
     void ClearMessages() { m_messages.clear(); m_answers.clear(); }
 
+    // The seams towards the main frame record each call as a line ("NotifyValueObserver",
+    // "SelectControl 5 1", "RebuildControlSettings 5 2", ...), so tests can check what the model
+    // asked of the frame, and then reaches the main frame when there is one. Without a frame,
+    // IsControlSettingsShowing answers true for SetShownSettingsIndex's index.
+    void NotifyValueObserver() override;
+    void NotifyActionObservers() override;
+    void SelectControl(int index, bool select) override;
+    void ClearControlSettings() override;
+    void SetPendingEdit(CPlacedControl* control) override;
+    bool IsControlSettingsShowing(int index) override;
+    void RefreshControlSettings(CPlacedControl* control) override;
+    void RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder) override;
+
+    const std::vector<std::string>& GetFrameCalls() const { return m_frameCalls; }
+    int CountFrameCalls(const std::string& call) const;
+    void ClearFrameCalls() { m_frameCalls.clear(); }
+    void SetShownSettingsIndex(int index) { m_shownSettingsIndex = index; }
+
 private:
+    void RecordFrameCall(const std::string& call) { m_frameCalls.push_back(call); }
+
+    std::vector<std::string> m_frameCalls;
+    int m_shownSettingsIndex = -1;
     std::vector<Message> m_messages;
     std::deque<int> m_answers;
 };

@@ -1,5 +1,6 @@
 #include "app/EditorApp.h"
 
+#include <wx/file.h>
 #include <wx/filesys.h>
 #include <wx/fs_zip.h>
 #include <wx/image.h>
@@ -8,8 +9,15 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
+#include "Resources.h"
 #include "app/MainFrame.h"
+#include "app/Observer.h"
+#include "app/Preferences.h"
+#include "app/RecentFiles.h"
+#include "dialogs/EditControlDialog.h"
+#include "model/AbbreviationDictionary.h"
 #include "model/EditorTemplate.h"
+#include "model/PlacedControl.h"
 #include "view/DevicePanel.h"
 
 CEditorApp::CEditorApp() = default;
@@ -19,24 +27,88 @@ int CEditorApp::GetMaxMMCDeviceNumber() { return 99; }
 bool CEditorApp::HasTranspose() { return false; }
 void CEditorApp::OnInitHook() {}
 
+void CEditorApp::FillAbbreviator()
+{
+    AddStandardAbbreviations(m_abbreviator);
+    for (int i = 0; i < m_abbreviator.GetSize(); ++i)
+        AddAutoCompleteWord(m_abbreviator.GetKey(i));
+}
+
 int CEditorApp::GetViewType()
 {
-    return HasViewMenu() ? 1 : 3; // the "ViewType" preference once preferences exist
+    return HasViewMenu() ? GetViewTypePreference() : eViewFixed;
 }
 
-bool CEditorApp::IsContinuous(CPlacedControl*)
+bool CEditorApp::IsContinuous(CPlacedControl* control)
 {
-    return false; // answered once placed controls exist
+    return control && IsContinuousControl(control->GetIndex());
 }
 
-bool CEditorApp::IsButton(CPlacedControl*)
+bool CEditorApp::IsButton(CPlacedControl* control)
 {
-    return false; // answered once placed controls exist
+    return control && IsButtonControl(control->GetIndex());
 }
+
+void CEditorApp::AddAutoCompleteWord(const wxString&) {}
 
 int CEditorApp::ShowMessage(const wxString& text, long style)
 {
     return wxMessageBox(text, GetAppTitle(), style | wxCENTRE, wxGetActiveWindow());
+}
+
+// --- Seams towards the main frame ----------------------------------------------------------------
+// Each reaches the main frame, its panel or its settings window when they exist, else does nothing.
+
+void CEditorApp::NotifyValueObserver()
+{
+    if (m_pMainFrame != nullptr && m_pMainFrame->GetValueObserver() != nullptr)
+        m_pMainFrame->GetValueObserver()->Notify();
+}
+
+void CEditorApp::NotifyActionObservers()
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->NotifyActionObservers();
+}
+
+void CEditorApp::SelectControl(int index, bool select)
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->GetPanel()->SelectControl(index, select);
+}
+
+void CEditorApp::ClearControlSettings()
+{
+    if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
+        settings->SetControl(nullptr);
+}
+
+void CEditorApp::SetPendingEdit(CPlacedControl* control)
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->SetPendingEdit(control != nullptr ? control->GetIndex() : -1);
+}
+
+bool CEditorApp::IsControlSettingsShowing(int index)
+{
+    CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr;
+    return settings != nullptr && settings->IsShown() && settings->GetControlIndex() == index;
+}
+
+void CEditorApp::RefreshControlSettings(CPlacedControl* control)
+{
+    if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
+        settings->SetControl(control);
+}
+
+void CEditorApp::RebuildControlSettings(CPlacedControl* control, ePanelBuilder)
+{
+    // The window has no property panels yet: it takes the control and stays hidden.
+    if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
+    {
+        settings->Show(false);
+        settings->SetControl(control);
+    }
 }
 
 // --- Start-up ------------------------------------------------------------------------------------
@@ -55,20 +127,24 @@ bool CEditorApp::OnInit()
     SetVendorName("Orvanta");
     SetAppName(GetAppTitle());
     // The crash watch joins with problem reporting.
-    //@wait prefs: the abbreviator's dictionary (the auto-complete words follow it once they exist)
+    FillAbbreviator();
 
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);
     wxFileSystem::AddHandler(new wxZipFSHandler);
     wxXmlResource::Get()->InitAllHandlers();
-    //@wait prefs: XRC "Common" and the edition's file through FindBundleResource
+    wxXmlResource::Get()->Load(FindBundleResource("Common", "xrc"));
+    const wxString editionLayouts = FindBundleResource(GetResourceBaseName(), "xrc");
+    if (wxFile::Exists(editionLayouts))
+        wxXmlResource::Get()->Load(editionLayouts);
     m_bBulkStreamMode = false;
-    //@wait prefs: LoadPreferences
-    //@wait pictures: LoadPixelFont, false ends start-up
+    LoadPreferences(GetAppTitle());
+    if (!LoadPanelFont(FindBundleResource("Font", "png")))
+        return false;
     m_bDeviceLostNoticeShown = false;
     //@wait midi: InitMIDI, false ends start-up
     OpenMIDIDevices();
-    //@wait prefs: the notice of an unfinished plug-in scan
+    WarnOfUnfinishedPluginScan();
 
     m_pMainFrame = new CMainFrame("", wxDefaultPosition, wxDefaultSize,
                                   wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX |
@@ -96,26 +172,40 @@ bool CEditorApp::OnInit()
 
 void CEditorApp::RunStartupAction()
 {
-    //@wait prefs: the "StartupAction" preference
-    const int action = 0;
     wxCommandEvent none;
-    switch (action)
+    switch (Preferences().startupAction)
     {
-    case 0:
+    case eStartupWelcome:
         ShowWelcomeDialog();
         break;
-    case 2:
+    case eStartupNewTemplate:
         m_pMainFrame->OnNew(none);
         break;
-    case 3:
-        //@wait prefs: the most recent file
+    case eStartupLastTemplate:
+        if (GetRecentFileCount() > 0)
+            m_pMainFrame->OpenTemplateFile(GetRecentFile(0), true);
         break;
-    case 4:
+    case eStartupOpenDialog:
         m_pMainFrame->OnOpen(none);
         break;
     default:
         break; // 1 and anything else: a blank window
     }
+}
+
+// A plug-in that brought the program down during the last scan is named once; the flags reach
+// the file with the next save of the preferences.
+void CEditorApp::WarnOfUnfinishedPluginScan()
+{
+    PreferenceValues& preferences = Preferences();
+    if (IsPreferenceOn(preferences.pluginsEnumeratedOK))
+        return;
+    ShowMessage("It appears that the plug-in \"" + preferences.lastPluginEnumerated +
+                    " \" may not have loaded properly last time.  Try choosing \"" + GetAppTitle() +
+                    "->Preferences...\" to change the VST plugin location, or remove the plug-in and try again.",
+                wxOK);
+    preferences.pluginsEnumeratedOK = 1;
+    preferences.lastPluginEnumerated = "";
 }
 
 void CEditorApp::OpenMIDIDevices()
@@ -211,8 +301,8 @@ void CEditorApp::OnBecameInactive()
 
 int CEditorApp::OnExit()
 {
-    //@wait prefs: SaveAndDeletePreferences
+    SaveAndDeletePreferences();
     //@wait midi: ShutdownMIDI when the manager was started
-    //@wait pictures: FreePixelFont
+    FreePanelFont();
     return wxApp::OnExit();
 }

@@ -6,6 +6,7 @@
 #include "model/ControlTypes.h"
 #include "model/DeviceType.h"
 #include "model/OSVersion.h"
+#include "model/PanelBuilder.h"
 #include "model/StringAbbreviator.h"
 
 class CBaseControlState;
@@ -93,6 +94,10 @@ public:
     virtual CDevicePanel* CreatePanel() = 0;
     // The control settings window of the main frame, a child window of it.
     virtual CEditControlDialog* CreateSettingsWindow(wxWindow* parent) = 0;
+    // The pixel font belongs to the panel view, a library above this one: start-up and exit
+    // reach it through the edition.
+    virtual bool LoadPanelFont(const wxString& path) = 0;
+    virtual void FreePanelFont() = 0;
     virtual bool IsBulkDumpSingleMessage() = 0;
     virtual bool CanSendPitchBend(int index) = 0;
     virtual bool CanSendAftertouch(int index) = 0;
@@ -110,6 +115,10 @@ public:
     virtual void OnInitHook();
     virtual wxString GetDefaultMIDIPortName() = 0;
     virtual wxString GetResourceBaseName() = 0;
+
+    // Start-up's filling of the abbreviator: the standard dictionary, whose words then join the
+    // auto-complete list in sorted order.
+    void FillAbbreviator();
 
     // Small operations over the profile.
     int GetViewType();
@@ -134,6 +143,30 @@ public:
     // Each does nothing while there is no main frame. Virtual (or inline), so that the model
     // library needs no symbol of this library.
 
+    // Control states and placed controls: the main frame's observers, the panel view's selection
+    // and the control settings window.
+    // Tells the main frame's value observer that a control's value was clamped.
+    virtual void NotifyValueObserver();
+    // Tells every action observer of the main frame that a button action was set.
+    virtual void NotifyActionObservers();
+    // Selects or deselects the control index in the panel view.
+    virtual void SelectControl(int index, bool select);
+    // Empties the settings window, which also drops the frame's value and action observers.
+    virtual void ClearControlSettings();
+    // The control whose settings the frame opens at its next idle pass (null: none).
+    virtual void SetPendingEdit(CPlacedControl* control);
+    // Whether the settings window is shown and shows this control index.
+    virtual bool IsControlSettingsShowing(int index);
+    // Points the shown settings window at the control and refreshes its panels in place.
+    virtual void RefreshControlSettings(CPlacedControl* control);
+    // Hides the settings window, points it at the control, replaces its panels with the builder's
+    // (none for eNoPanels), fits and shows it.
+    virtual void RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder);
+
+    // Auto-complete word list: remembers a word offered while names are typed. Does nothing
+    // until the word list exists.
+    virtual void AddAutoCompleteWord(const wxString& word);
+
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     // The main frame calls this when it goes, so that no idle pass reaches it afterwards.
@@ -152,6 +185,7 @@ protected:
 
 private:
     void OnBecameInactive();
+    void WarnOfUnfinishedPluginScan();
     void RunStartupAction();
 
     bool m_bInIdlePass = false; // an idle pass is on the stack (a message box shown from a tick)

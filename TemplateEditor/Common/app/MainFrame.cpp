@@ -8,6 +8,7 @@
 #include "app/EditorApp.h"
 #include "app/MenuIds.h"
 #include "app/Observer.h"
+#include "app/RecentFiles.h"
 #include "app/SyxFileDropTarget.h"
 #include "dialogs/EditControlDialog.h"
 #include "model/EditorTemplate.h"
@@ -205,8 +206,9 @@ void CMainFrame::UpdateFileMenu()
         return;
     while (recentMenu->GetMenuItemCount() > 0)
         recentMenu->Destroy(recentMenu->FindItemByPosition(0));
-    //@wait prefs: recent files
-    const int count = 0;
+    const int count = GetRecentFileCount();
+    for (int i = 0; i < count; ++i)
+        AppendItem(recentMenu, kIdFirstRecentFile + i, GetRecentFile(i), "");
     recentItem->Enable(count > 0);
 }
 
@@ -388,7 +390,9 @@ void CMainFrame::CreateStatusFields()
 
 void CMainFrame::SelectTemplate(int index)
 {
-    m_pendingEdit = -1; // a pending edit belongs to the template that was current
+    // A pending edit, and the control last edited, belong to the template that was current.
+    m_pendingEdit = -1;
+    m_editedControl = CPlacedControl();
     bool canUndo = false;
     bool canRedo = false;
     if (index < 0 || index >= GetTemplateCount())
@@ -401,7 +405,8 @@ void CMainFrame::SelectTemplate(int index)
         m_currentIndex = index;
         m_pCurrentTemplate = GetTemplate(index);
         m_pPanel->SetTemplate(m_pCurrentTemplate);
-        //@wait prefs: AddRecentFile of a named template's file name
+        if (m_pCurrentTemplate->IsNamed())
+            AddRecentFile(m_pCurrentTemplate->GetFileName());
         canUndo = m_pCurrentTemplate->CanUndo();
         canRedo = m_pCurrentTemplate->CanRedo();
     }
@@ -444,6 +449,7 @@ void CMainFrame::DeleteAllTemplates()
     m_pCurrentTemplate = nullptr;
     m_currentIndex = -1;
     m_pendingEdit = -1;
+    m_editedControl = CPlacedControl();
 }
 
 bool CMainFrame::IsFileOpen(const wxString& path) const

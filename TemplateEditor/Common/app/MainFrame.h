@@ -6,6 +6,8 @@
 #include <wx/frame.h>
 #include <wx/stopwatch.h>
 
+#include "model/PlacedControl.h"
+
 class CDevicePanel;
 class CEditControlDialog;
 class CEditorTemplate;
@@ -113,6 +115,8 @@ private:
     CEditorTemplate* m_pCurrentTemplate = nullptr;
     bool m_bCycling = false;
     int m_pendingEdit = -1; // control index of the current template; -1 none
+    CPlacedControl m_editedControl; // the control last opened from a pending edit; the settings
+                                    // window compares against it
     bool m_bNeedsRefresh = true;
     bool m_bButtonDownInside = false;
     wxStopWatch m_stopWatch;       // read and restarted by the idle tick and the paint handler

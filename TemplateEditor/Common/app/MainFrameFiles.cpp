@@ -8,6 +8,7 @@
 
 #include "app/EditorApp.h"
 #include "app/MenuIds.h"
+#include "app/RecentFiles.h"
 #include "app/TemplateFileDialog.h"
 #include "dialogs/EditControlDialog.h"
 #include "model/EditorTemplate.h"
@@ -25,7 +26,8 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
     if (!wxFile::Exists(path))
     {
         app.ShowMessage("Cannot find file: " + path + "\n\nIt may have been moved or deleted.", wxOK);
-        //@wait prefs: RemoveRecentFile, then UpdateFileMenu when it removed an entry
+        if (RemoveRecentFile(path))
+            UpdateFileMenu();
         return;
     }
 
@@ -104,8 +106,7 @@ void CMainFrame::OnNew(wxCommandEvent&)
 
 void CMainFrame::OnRecentFile(wxCommandEvent& event)
 {
-    //@wait prefs: OpenTemplateFile of the recent file at event.GetId() - kIdFirstRecentFile
-    (void)event;
+    OpenTemplateFile(GetRecentFile(event.GetId() - kIdFirstRecentFile), true);
 }
 
 void CMainFrame::OnSave(wxCommandEvent&)
@@ -126,7 +127,7 @@ void CMainFrame::OnSave(wxCommandEvent&)
             //@wait template: MarkSaved(true)
             m_pCurrentTemplate->SetNamed(true);
             m_pCurrentTemplate->SetFileName(path);
-            //@wait prefs: AddRecentFile
+            AddRecentFile(path);
         }
         else
         {

@@ -46,10 +46,12 @@ void CMainFrame::IdleTick()
 
     if (m_pendingEdit >= 0)
     {
+        const int index = m_pendingEdit;
         m_pendingEdit = -1;
         if (m_pSettingsWindow != nullptr)
             m_pSettingsWindow->SetControl(nullptr);
-        //@wait state: Edit of the pending control
+        m_editedControl = CPlacedControl(index, m_pCurrentTemplate->GetControlState(index));
+        m_editedControl.Edit(false);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/EditorApp.h"
 #include "app/MainFrame.h"
+#include "model/PlacedControl.h"
 
 wxBEGIN_EVENT_TABLE(CEditControlDialog, wxFrame)
     EVT_CLOSE(CEditControlDialog::OnCloseWindow)
@@ -31,7 +32,10 @@ void CEditControlDialog::SetControl(CPlacedControl* control)
 {
     m_pControl = control;
     if (control != nullptr)
-        return; // the index of a shown control is taken once placed controls are edited here
+    {
+        m_index = control->GetIndex();
+        return;
+    }
     if (CMainFrame* frame = wxGetApp().GetMainFrame())
         frame->ClearObservers();
     m_index = -1;

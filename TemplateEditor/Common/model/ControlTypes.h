@@ -1,9 +1,10 @@
 #pragma once
 
 // The enumerations of a control's settings. They are stored as plain integers: a decoded template
-// can hold any value, and the names below are only the ones the editor knows.
+// can hold any value, and the names below are only the ones the editor knows. Each has int as its
+// underlying type, so that every decoded value is a valid value of the enumeration.
 
-enum eMIDIControlType
+enum eMIDIControlType : int
 {
     eMIDIDisabled = 0,
     eMIDICC = 1,
@@ -20,7 +21,7 @@ enum eMIDIControlType
     eMIDIAftertouch = 12
 };
 
-enum eMMCControl
+enum eMMCControl : int
 {
     eMMCStop = 1,
     eMMCPlay = 2,
@@ -37,7 +38,7 @@ enum eMMCControl
     eMMCReset = 13
 };
 
-enum eButtonAction
+enum eButtonAction : int
 {
     eActionNormal = 0,
     eActionMomentary = 1,
@@ -46,7 +47,7 @@ enum eButtonAction
 };
 
 // Where a control or zone takes its channel and ports from.
-enum eMIDIGroup
+enum eMIDIGroup : int
 {
     eGroupOwn = 0,
     eGroupCommon = 1,
@@ -55,14 +56,14 @@ enum eMIDIGroup
 
 // How a pot picks up a value that differs from its position; values above 1 are the strategies
 // the pot panel offers.
-enum eCatchupType
+enum eCatchupType : int
 {
     eCatchupOff = 0,
     eCatchupOn = 1,
     eCatchupDefault = 2
 };
 
-enum eDisplayFormat
+enum eDisplayFormat : int
 {
     eDisplay0To127 = 0,
     eDisplayMinus64To63 = 1,
@@ -73,3 +74,15 @@ enum eDisplayFormat
     eDisplay14Bit = 9,
     eDisplayAPot = 17
 };
+
+// The five ports a control, a zone or a group can send to, in the order the unit stores them.
+enum eMIDIPort : int
+{
+    ePortMIDI1 = 0,
+    ePortMIDI2 = 1,
+    ePortUSB = 2,
+    ePortUSB2 = 3,
+    ePortUSB3 = 4
+};
+
+const int kNumMIDIPorts = 5;

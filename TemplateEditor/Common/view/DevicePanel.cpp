@@ -3,8 +3,18 @@
 #include <wx/dc.h>
 #include <wx/image.h>
 
+#include "Resources.h"
+
 CDevicePanel::CDevicePanel()
 {
+    wxImage picture;
+    const wxString path = FindBundleResource("Background", "png");
+    if (!path.IsEmpty() && picture.LoadFile(path, wxBITMAP_TYPE_ANY))
+    {
+        m_background = wxBitmap(picture);
+        m_backgroundWidth = m_background.GetWidth();
+        m_backgroundHeight = m_background.GetHeight();
+    }
 }
 
 CDevicePanel::~CDevicePanel() = default;
@@ -20,6 +30,9 @@ void CDevicePanel::SetListening() {}
 void CDevicePanel::ClearListening() {}
 void CDevicePanel::SetSending() {}
 void CDevicePanel::ClearSending() {}
+
+// The selection is held with the panel's widgets.
+bool CDevicePanel::SelectControl(int, bool) { return false; }
 
 // Selection, hover, drags and key navigation come with the panel's widgets.
 bool CDevicePanel::OnMouseButton(const wxPoint&, bool, bool, bool, bool, bool) { return false; }

@@ -26,6 +26,8 @@ public:
 
     virtual void SetTemplate(CEditorTemplate* editorTemplate);
     virtual CEditorTemplate* GetTemplate();
+    // Selects or deselects the control of this index; true when it has a widget.
+    virtual bool SelectControl(int index, bool select);
     virtual bool OnMidiMessage(int status, int data1, int data2);
     virtual void SetListening();
     virtual void ClearListening();
