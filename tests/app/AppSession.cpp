@@ -1,14 +1,24 @@
 #include "AppSession.h"
 
+#include <wx/utils.h>
+
 #include "Resources.h"
 #include "app/MainFrame.h"
+#include "support/ScratchFolder.h"
 #include "support/TestApp.h"
+
+void CAppSession::UsePrivateConfigurationFolder()
+{
+    static ScratchFolder folder;
+    wxSetEnv("XDG_CONFIG_HOME", folder.GetPath());
+}
 
 CAppSession::CAppSession(const std::vector<wxString>& arguments)
 {
     CTestApp& app = GetTestApp();
     app.ClearMessages();
     SetBundleResourceFolder(TE_TEST_RESOURCE_DIR);
+    UsePrivateConfigurationFolder();
     std::vector<wxString> commandLine{"TrivexVentoQXEditor"};
     commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
     std::vector<const wxChar*> pointers;

@@ -27,6 +27,10 @@ public:
     // The exit sequence; run by the destructor when not run before.
     int Exit();
 
+    // Points the preferences of this test process at a configuration folder of its own (test
+    // processes run side by side); every session does this before start-up.
+    static void UsePrivateConfigurationFolder();
+
 private:
     bool m_bStarted = false;
     bool m_bExited = false;

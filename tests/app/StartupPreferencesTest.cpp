@@ -16,9 +16,10 @@ namespace
 {
 const char* const kTitle = "Trivex Vento QX Editor";
 
-// Replaces the preferences file with these lines (run-all.sh gives every run a scratch home).
+// Replaces the preferences file with these lines (each test process has its own, see AppSession).
 void WritePreferences(const std::vector<wxString>& lines)
 {
+    CAppSession::UsePrivateConfigurationFolder();
     const wxFileName path(GetPreferencesFilePath(kTitle));
     ASSERT_TRUE(path.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) || path.DirExists());
     wxTextFile file(path.GetFullPath());
