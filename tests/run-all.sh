@@ -3,7 +3,8 @@
 # private home so that preferences and logs never touch the user's own.
 set -euo pipefail
 build="$1"
-jobs="$(nproc 2>/dev/null || echo 4)"
+# At most 8 jobs unless TE_JOBS says otherwise: the machine is shared with other builds.
+jobs="${TE_JOBS:-$(( $(nproc 2>/dev/null || echo 4) < 8 ? $(nproc 2>/dev/null || echo 4) : 8 ))}"
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

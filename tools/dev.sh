@@ -5,7 +5,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TE_BUILD_DIR:-$here/build}"
-jobs="$(nproc 2>/dev/null || echo 4)"
+# At most 8 jobs unless TE_JOBS says otherwise: the machine is shared with other builds.
+jobs="${TE_JOBS:-$(( $(nproc 2>/dev/null || echo 4) < 8 ? $(nproc 2>/dev/null || echo 4) : 8 ))}"
 
 bash "$here/tools/install-deps.sh"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -27,7 +27,7 @@ protected:
     wxString Title() const { return wxGetApp().GetAppTitle(); }
     wxString ExpectedFile() const
     {
-        return m_home / (".config/" + Title() + "/" + Title() + ".conf");
+        return m_home.GetPath() + "/.config/" + Title() + "/" + Title() + ".conf";
     }
 
     ScratchFolder m_home;

@@ -1,32 +1,57 @@
 #include "support/ScratchFolder.h"
 
-#include <cstdlib>
-#include <string>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+#include <stdlib.h>
 
 #include <wx/ffile.h>
-#include <wx/filename.h>
 
 ScratchFolder::ScratchFolder()
 {
-    std::string pattern = wxFileName::GetTempDir().ToStdString() + "/te-test-XXXXXX";
-    if (mkdtemp(pattern.data()))
-        m_path = wxString::FromUTF8(pattern.c_str());
+    std::string pattern = (std::filesystem::temp_directory_path() / "te-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot create a scratch folder");
+    m_path = pattern;
 }
 
 ScratchFolder::~ScratchFolder()
 {
-    if (!m_path.empty())
-        wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
+    std::error_code ignored;
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(m_path, ignored);
 }
 
-wxString ScratchFolder::operator/(const wxString& name) const
+std::vector<std::string> ScratchFolder::Names() const
 {
-    return m_path + "/" + name;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_path))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
+std::vector<unsigned char> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 wxString ScratchFolder::WriteFile(const wxString& name, const wxString& text) const
 {
-    const wxString path = *this / name;
+    const wxString path = GetPath() + "/" + name;
     wxFFile file(path, "w");
     file.Write(text);
     return path;

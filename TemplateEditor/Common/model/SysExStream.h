@@ -14,19 +14,34 @@ class wxFileName;
 class CSysExStream
 {
 public:
+    static constexpr unsigned char kStart = 0xF0;
+    static constexpr unsigned char kEnd = 0xF7;
+
     CSysExStream() = default;
     // Takes the bytes up to the first 0xF7 under the masking rule and always ends with 0xF7.
     explicit CSysExStream(const std::basic_string<unsigned char>& bytes);
 
     void PushByte(unsigned char byte);
+    // Appends every byte of the other stream under the masking rule; returns the other's size.
     int Append(const CSysExStream& other);
     void AppendNulls(std::size_t count);
     void Clear() { m_bytes.clear(); }
 
     bool HasNonNullByte() const;
+    // More than 4 bytes, framed by 0xF0 and 0xF7, bytes 4 up to the one before the last below
+    // 0x80. Bytes 1-3 are not examined.
     bool IsValid() const;
 
+    // Reads one message from the file: skips whatever stands before the first 0xF0 at or after
+    // offset and stops after the next 0xF7. Returns IsValid of what was read; false, with the
+    // stream left as it was, when the file cannot be opened.
     bool LoadFromFile(const wxFileName& fileName, std::size_t offset);
+    // The same, and nextOffset tells where the bytes after the message start (the file's length
+    // when it ended inside the message), so that a reader of several messages resumes there.
+    bool LoadFromFile(const wxFileName& fileName, std::size_t offset, std::size_t& nextOffset);
+
+    // Writes the bytes to the file, replacing it or appended to it; false when the file cannot be
+    // written. A save that fails leaves the file that was there as it was.
     bool SaveToFile(const wxFileName& fileName, bool append) const;
 
     std::size_t size() const { return m_bytes.size(); }
