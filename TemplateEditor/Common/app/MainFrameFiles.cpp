@@ -58,8 +58,11 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
         target->SetNamed(true);
         target->SetFileName(path);
         CSysExStream bytes;
-        //@wait foundation+loading: LoadFromFile, then LoadTemplateSysEx with the conversion notice
-        loaded = false;
+        if (bytes.LoadFromFile(wxFileName(path), 0))
+        {
+            //@wait loading: LoadTemplateSysEx into the target, then the conversion notice
+            loaded = false;
+        }
     }
 
     if (loaded)
@@ -119,8 +122,7 @@ void CMainFrame::OnSave(wxCommandEvent&)
         status = "Save canceled";
     else
     {
-        //@wait foundation: SaveToFile
-        const bool written = false;
+        const bool written = m_pCurrentTemplate->ToSysEx().SaveToFile(wxFileName(path), false);
         if (written)
         {
             status = wxString::Format("Saved template to: %s", path);
