@@ -93,6 +93,9 @@ private:
     // The name a save question shows: the file name of a named template, else its title.
     wxString GetTemplateDisplayName(CEditorTemplate* editorTemplate) const;
     bool IsSettingsWindowShown() const;
+    // Reads the file's first SysEx message into the target, marked saved and named after it.
+    bool ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open);
+    bool ConfirmStandardTemplate(CEditorTemplate* editorTemplate);
 
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);

@@ -13,6 +13,7 @@
 #include "dialogs/EditControlDialog.h"
 #include "model/EditorTemplate.h"
 #include "model/SysExStream.h"
+#include "model/TemplateLocalData.h"
 #include "view/DevicePanel.h"
 
 wxString CMainFrame::GetTemplateDisplayName(CEditorTemplate* editorTemplate) const
@@ -51,24 +52,29 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
         target = app.CreateTemplate();
 
     wxString status;
-    bool loaded = false;
-    if (target != nullptr)
-    {
-        //@wait template: MarkSaved(true)
-        target->SetNamed(true);
-        target->SetFileName(path);
-        CSysExStream bytes;
-        if (bytes.LoadFromFile(wxFileName(path), 0))
-        {
-            //@wait loading: LoadTemplateSysEx into the target, then the conversion notice
-            loaded = false;
-        }
-    }
-
-    if (loaded)
+    if (target != nullptr && ReadTemplateFile(target, path, open))
     {
         status = wxString::Format("Opened template: %s", path);
-        //@wait: the open and import branches of a loaded template
+        if (open)
+        {
+            AddRecentFile(path);
+            if (!reverting)
+            {
+                if (!ConfirmStandardTemplate(target))
+                {
+                    delete target;
+                    return;
+                }
+                AddTemplate(target);
+            }
+            // The history of the opened template starts empty (ClearHistory) once templates keep one.
+            m_pCurrentTemplate->SetFileName(path);
+        }
+        else if (!reverting)
+        {
+            m_pCurrentTemplate->AppendImportedControls(*target);
+            delete target;
+        }
         UpdateEditMenu(false, false);
         UpdateTitle();
         UpdateFileMenu();
@@ -83,6 +89,31 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
         app.ShowMessage(status, wxOK);
     }
     SetStatusText(status, 0);
+}
+
+bool CMainFrame::ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open)
+{
+    //@wait template: MarkSaved(true)
+    target->SetNamed(true);
+    target->SetFileName(path);
+    CSysExStream bytes;
+    if (!bytes.LoadFromFile(wxFileName(path), 0))
+        return false;
+    //@wait loading: LoadTemplateSysEx into the target, then, when open and converted, the conversion notice and MarkSaved(false)
+    (void)open;
+    return false;
+}
+
+// A template whose unit flag is set comes from the maker's standard set: editing it is the
+// user's choice.
+bool CMainFrame::ConfirmStandardTemplate(CEditorTemplate* editorTemplate)
+{
+    if ((editorTemplate->GetLocalData().GetUnitFlag() & 0xFF) == 0)
+        return true;
+    return wxGetApp().ShowMessage("This template is an Linkora standard template.\nEditing it may cause unexpected "
+                                  "behaviour if you load it back onto your unit.\n\nDo you still want to edit this "
+                                  "template?",
+                                  wxYES_NO) == wxYES;
 }
 
 void CMainFrame::OnOpen(wxCommandEvent&)
