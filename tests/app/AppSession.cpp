@@ -13,11 +13,11 @@ void CAppSession::UsePrivateConfigurationFolder()
     wxSetEnv("XDG_CONFIG_HOME", folder.GetPath());
 }
 
-CAppSession::CAppSession(const std::vector<wxString>& arguments)
+CAppSession::CAppSession(const std::vector<wxString>& arguments, const wxString& resourceFolder)
 {
     CTestApp& app = GetTestApp();
     app.ClearMessages();
-    SetBundleResourceFolder(TE_TEST_RESOURCE_DIR);
+    SetBundleResourceFolder(resourceFolder);
     UsePrivateConfigurationFolder();
     std::vector<wxString> commandLine{"TrivexVentoQXEditor"};
     commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
@@ -39,6 +39,7 @@ CAppSession::~CAppSession()
     }
     Idle();
     Exit();
+    SetBundleResourceFolder(TE_TEST_RESOURCE_DIR);
 }
 
 CMainFrame* CAppSession::Frame() const

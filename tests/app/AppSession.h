@@ -12,7 +12,8 @@ class CMainFrame;
 class CAppSession
 {
 public:
-    explicit CAppSession(const std::vector<wxString>& arguments = {});
+    // The resources come from the source tree's folder unless another folder is given.
+    explicit CAppSession(const std::vector<wxString>& arguments = {}, const wxString& resourceFolder = TE_TEST_RESOURCE_DIR);
     CAppSession(const CAppSession&) = delete;
     CAppSession& operator=(const CAppSession&) = delete;
     ~CAppSession();

@@ -5,6 +5,7 @@
 
 #include "AppSession.h"
 #include "app/MainFrame.h"
+#include "support/ScratchFolder.h"
 #include "support/TestApp.h"
 #include "view/DevicePanel.h"
 
@@ -48,6 +49,18 @@ TEST(Startup, FilesOnTheCommandLineOpenInArgumentOrder)
     EXPECT_EQ(messages[1].text, "Cannot find file: " + second + "\n\nIt may have been moved or deleted.");
     EXPECT_EQ(messages[0].style, wxOK);
     EXPECT_EQ(session.Frame()->GetTemplateCount(), 0);
+}
+
+TEST(Startup, FailsWithoutThePixelFont)
+{
+    // A resources folder with everything but the font.
+    ScratchFolder resources;
+    for (const char* name : {"Common.xrc", "TrivexQXVentoEditor.xrc", "Background.png"})
+        ASSERT_TRUE(wxCopyFile(wxString(TE_TEST_RESOURCE_DIR) + "/" + name, resources / name));
+    CAppSession session({}, resources.GetPath());
+    EXPECT_FALSE(session.Started());
+    EXPECT_EQ(GetTestApp().GetMainFrame(), nullptr);
+    EXPECT_TRUE(GetTestApp().GetMessages().empty());
 }
 
 TEST(Startup, IdlePassesBeforeAndAfterTheFrameLeaveItAlone)

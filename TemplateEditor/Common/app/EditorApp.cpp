@@ -5,6 +5,7 @@
 #include <wx/fs_zip.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
+#include <wx/msgout.h>
 #include <wx/sysopt.h>
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
@@ -140,7 +141,7 @@ bool CEditorApp::OnInit()
     m_bBulkStreamMode = false;
     LoadPreferences(GetAppTitle());
     if (!LoadPanelFont(FindBundleResource("Font", "png")))
-        return false;
+        return FailStartup("the pixel font (the resource \"Font.png\") is missing or unreadable");
     m_bDeviceLostNoticeShown = false;
     //@wait midi: InitMIDI, false ends start-up
     OpenMIDIDevices();
@@ -153,7 +154,7 @@ bool CEditorApp::OnInit()
     {
         m_pMainFrame->Destroy();
         m_pMainFrame = nullptr;
-        return false;
+        return FailStartup("the main window could not be set up");
     }
     m_pMainFrame->Centre(wxBOTH | wxCENTRE_ON_SCREEN);
     SetTopWindow(m_pMainFrame);
@@ -168,6 +169,16 @@ bool CEditorApp::OnInit()
     OnInitHook();
     m_pMainFrame->Show(true);
     return true;
+}
+
+// Start-up ends without a window; the reason goes to the terminal, for whoever started it there.
+// wxWidgets runs no exit sequence after a failed start-up, so what start-up took is given back
+// here (the preferences file must not outlive wxWidgets).
+bool CEditorApp::FailStartup(const wxString& reason)
+{
+    wxMessageOutputStderr().Printf("%s cannot start: %s.\n", GetAppTitle(), reason);
+    ReleaseResources();
+    return false;
 }
 
 void CEditorApp::RunStartupAction()
@@ -301,8 +312,13 @@ void CEditorApp::OnBecameInactive()
 
 int CEditorApp::OnExit()
 {
+    ReleaseResources();
+    return wxApp::OnExit();
+}
+
+void CEditorApp::ReleaseResources()
+{
     SaveAndDeletePreferences();
     //@wait midi: ShutdownMIDI when the manager was started
     FreePanelFont();
-    return wxApp::OnExit();
 }

@@ -184,6 +184,9 @@ protected:
     bool m_bWasActive = false;
 
 private:
+    bool FailStartup(const wxString& reason);
+    // The exit sequence without wxWidgets' part: preferences saved, MIDI shut down, font freed.
+    void ReleaseResources();
     void OnBecameInactive();
     void WarnOfUnfinishedPluginScan();
     void RunStartupAction();
