@@ -4,6 +4,8 @@
 
 #include "Resources.h"
 #include "app/MainFrame.h"
+#include "midi/MIDIClient.h"
+#include "midi/VirtualMIDIBackend.h"
 #include "support/ScratchFolder.h"
 #include "support/TestApp.h"
 
@@ -13,8 +15,26 @@ void CAppSession::UsePrivateConfigurationFolder()
     wxSetEnv("XDG_CONFIG_HOME", folder.GetPath());
 }
 
-CAppSession::CAppSession(const std::vector<wxString>& arguments, const wxString& resourceFolder)
+const char* const CAppSession::kUnitPortName = "Trivex QX: Trivex QX MIDI";
+
+std::shared_ptr<CVirtualMIDIBackend> CAppSession::ConnectedUnit()
 {
+    auto midi = std::make_shared<CVirtualMIDIBackend>();
+    midi->AddSource("Trivex QX", "Trivex QX MIDI");
+    midi->AddDestination("Trivex QX", "Trivex QX MIDI");
+    return midi;
+}
+
+std::shared_ptr<CVirtualMIDIBackend> CAppSession::NoDevices()
+{
+    return std::make_shared<CVirtualMIDIBackend>();
+}
+
+CAppSession::CAppSession(const std::vector<wxString>& arguments, std::shared_ptr<CVirtualMIDIBackend> midi,
+                         const wxString& resourceFolder)
+    : m_midi(std::move(midi))
+{
+    SetMIDIBackend(m_midi);
     CTestApp& app = GetTestApp();
     app.ClearMessages();
     SetBundleResourceFolder(resourceFolder);
@@ -40,6 +60,7 @@ CAppSession::~CAppSession()
     Idle();
     Exit();
     SetBundleResourceFolder(TE_TEST_RESOURCE_DIR);
+    SetMIDIBackend(nullptr);
 }
 
 CMainFrame* CAppSession::Frame() const

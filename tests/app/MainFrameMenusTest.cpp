@@ -19,7 +19,7 @@ struct ItemCase
     bool enabledWithoutTemplate;
 };
 
-// Every item of the menu bar with no template open.
+// Every item of the menu bar with no template open and the unit connected.
 const ItemCase kItems[] = {
     {kIdNew, "&New\tCtrl+N", "Create a new empty template", true},
     {kIdOpen, "&Open...\tCtrl+O", "Open file...", true},
@@ -37,10 +37,11 @@ const ItemCase kItems[] = {
     {kIdDelete, "&Delete\tDel", "Delete", false},
     {kIdSelectAll, "Select &All\tCtrl+A", "Select All", false},
     {kIdGetInfo, "&Get Info...\tCtrl+G", "Info on selected control(s)", false},
-    {kIdListen, "&Listen for template dump\tCtrl+L", "Listen for a template dump from the hardware", false},
+    {kIdSelectMIDIDevices, "&Select MIDI input/output device...", "Choose input and output MIDI devices", true},
+    {kIdListen, "&Listen for template dump\tCtrl+L", "Listen for a template dump from the hardware", true},
     {kIdUpload, "&Upload template\tCtrl+U", "Send a template dump to the hardware", false},
     {kIdBulkDumps, "&Bulk dumps...\tCtrl+B", "Dump multiple templates", true},
-    {kIdUpdateOS, "Update &OS...", "Update the hardware operating system", false},
+    {kIdUpdateOS, "Update &OS...", "Update the hardware operating system", true},
     {kIdTemplateSettings, "Edit Se&ttings...\tCtrl+T", "Edit the settings of the current template", false},
     {kIdPortGroups, "MIDI &Groups...\tCtrl+G", "Edit the Keyboard and Common MIDI port & channel groups", false},
     {kIdFirstTemplate, "No templates loaded", "", false},
@@ -86,6 +87,16 @@ TEST_F(MainFrameMenus, ItemsTextsAndStatesWithoutATemplate)
         EXPECT_EQ(menuItem->GetHelp(), item.help) << item.id;
         EXPECT_EQ(menuItem->IsEnabled(), item.enabledWithoutTemplate) << item.id;
     }
+}
+
+TEST(MainFrameDeviceMenu, WithoutDevicesNothingCanBeSentOrReceived)
+{
+    CAppSession session({}, CAppSession::NoDevices());
+    ASSERT_TRUE(session.Started());
+    wxMenuBar* menuBar = session.Frame()->GetMenuBar();
+    for (int id : {kIdSelectMIDIDevices, kIdListen, kIdUpload, kIdUpdateOS})
+        EXPECT_FALSE(menuBar->IsEnabled(id)) << id;
+    EXPECT_TRUE(menuBar->IsEnabled(kIdBulkDumps));
 }
 
 TEST_F(MainFrameMenus, NoTemplatesLoadedIsUncheckedAndTheOnlyTemplateItem)

@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "support/ScratchFolder.h"
 #include "support/TestApp.h"
+#include "midi/MIDIDeviceManager.h"
 #include "view/DevicePanel.h"
 
 namespace
@@ -17,10 +18,25 @@ wxString MissingFile(const wxString& name)
 }
 } // namespace
 
+TEST(Startup, WithoutMIDIDevicesShowsTheNoDeviceNoticeAndTheMainWindow)
+{
+    CAppSession session({}, CAppSession::NoDevices());
+    ASSERT_TRUE(session.Started());
+    const auto& messages = GetTestApp().GetMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Unable to find any MIDI input and/or output devices!\n\n"
+                                "You may still edit templates, but will be unable to transfer them to/from the hardware.");
+    EXPECT_EQ(messages[0].style, wxOK);
+    EXPECT_TRUE(session.Frame()->IsShown());
+    EXPECT_EQ(GetSelectedMIDIInput(), -1);
+    EXPECT_EQ(GetSelectedMIDIOutput(), -1);
+}
+
 TEST(Startup, ShowsTheMainWindowAsTopWindow)
 {
     CAppSession session;
     ASSERT_TRUE(session.Started());
+    EXPECT_TRUE(GetTestApp().GetMessages().empty());
     CMainFrame* frame = session.Frame();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->IsShown());
@@ -57,7 +73,7 @@ TEST(Startup, FailsWithoutThePixelFont)
     ScratchFolder resources;
     for (const char* name : {"Common.xrc", "TrivexQXVentoEditor.xrc", "Background.png"})
         ASSERT_TRUE(wxCopyFile(wxString(TE_TEST_RESOURCE_DIR) + "/" + name, resources / name));
-    CAppSession session({}, resources.GetPath());
+    CAppSession session({}, CAppSession::ConnectedUnit(), resources.GetPath());
     EXPECT_FALSE(session.Started());
     EXPECT_EQ(GetTestApp().GetMainFrame(), nullptr);
     EXPECT_TRUE(GetTestApp().GetMessages().empty());

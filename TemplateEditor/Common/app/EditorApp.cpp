@@ -16,6 +16,7 @@
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "dialogs/EditControlDialog.h"
+#include "midi/MIDIDeviceManager.h"
 #include "model/AbbreviationDictionary.h"
 #include "model/EditorTemplate.h"
 #include "model/PlacedControl.h"
@@ -143,7 +144,8 @@ bool CEditorApp::OnInit()
     if (!LoadPanelFont(FindBundleResource("Font", "png")))
         return FailStartup("the pixel font (the resource \"Font.png\") is missing or unreadable");
     m_bDeviceLostNoticeShown = false;
-    //@wait midi: InitMIDI, false ends start-up
+    if (!InitMIDI(false))
+        return FailStartup("the MIDI client could not be created");
     OpenMIDIDevices();
     WarnOfUnfinishedPluginScan();
 
@@ -158,7 +160,7 @@ bool CEditorApp::OnInit()
     }
     m_pMainFrame->Centre(wxBOTH | wxCENTRE_ON_SCREEN);
     SetTopWindow(m_pMainFrame);
-    //@wait midi: AddMIDIMessageListener with the frame
+    AddMIDIMessageListener(m_pMainFrame);
 
     if (argc <= 1)
         RunStartupAction();
@@ -221,7 +223,51 @@ void CEditorApp::WarnOfUnfinishedPluginScan()
 
 void CEditorApp::OpenMIDIDevices()
 {
-    //@wait midi
+    if (GetNumMIDIDevices() <= 0)
+    {
+        ShowMessage("Unable to find any MIDI input and/or output devices!\n\n"
+                    "You may still edit templates, but will be unable to transfer them to/from the hardware.",
+                    wxOK);
+        return;
+    }
+
+    // A stored device is the one used before: not finding it is worth a notice. Without one, the
+    // edition's own port is preferred, else the first of its kind.
+    const PreferenceValues& preferences = Preferences();
+    bool inputNoticeShown = false;
+    if (!preferences.inputDevice.IsEmpty())
+    {
+        if (!SelectMIDIInputByName(preferences.inputDevice))
+        {
+            SelectFirstMIDIInput();
+            const wxString advice =
+                IsMIDIDevicePresent(preferences.inputDevice)
+                    ? "Perhaps it is in use by another application?  Try closing other MIDI applications\n"
+                      "such as sequencers etc. and then restart this program."
+                    : "Please select another device by choosing 'Device->Select MIDI input/output device...'";
+            ShowMessage("Unable to open the input device \"" + preferences.inputDevice +
+                            "\" which you were using before.\n\n" + advice,
+                        wxOK);
+            inputNoticeShown = true;
+        }
+    }
+    else if (!SelectMIDIInputByName(GetDefaultMIDIPortName()))
+        SelectFirstMIDIInput();
+
+    if (preferences.outputDevice.IsEmpty())
+    {
+        if (!SelectMIDIOutputByName(GetDefaultMIDIPortName()))
+            SelectFirstMIDIOutput();
+    }
+    else if (!SelectMIDIOutputByName(preferences.outputDevice))
+    {
+        SelectFirstMIDIOutput();
+        if (!inputNoticeShown)
+            ShowMessage("Unable to find the output device \"" + preferences.outputDevice +
+                            "\" which you were using before.\n"
+                            "Please select another device by choosing 'Device->Select MIDI input/output device...'",
+                        wxOK);
+    }
 }
 
 void CEditorApp::ShowWelcomeDialog()
@@ -275,13 +321,15 @@ bool CEditorApp::ProcessIdle()
     const bool active = IsActive();
     if (active != m_bWasActive)
     {
-        //@wait midi: RequestMIDIReopen when active
-        if (!active)
+        if (active)
+            RequestMIDIReopen();
+        else
             OnBecameInactive();
         m_bWasActive = active;
     }
 
-    //@wait midi: PollMIDI, ReportInputDeviceLost when it returns false
+    if (!PollMIDI())
+        ReportInputDeviceLost();
     if (m_pMainFrame != nullptr)
         m_pMainFrame->IdleTick();
     if (m_pMainFrame != nullptr)
@@ -295,7 +343,7 @@ bool CEditorApp::ProcessIdle()
 
 void CEditorApp::OnBecameInactive()
 {
-    //@wait midi: RequestMIDIRelease
+    RequestMIDIRelease();
     CMainFrame* frame = m_pMainFrame;
     if (frame == nullptr || frame->GetCurrentTemplate() == nullptr)
         return;
@@ -319,6 +367,7 @@ int CEditorApp::OnExit()
 void CEditorApp::ReleaseResources()
 {
     SaveAndDeletePreferences();
-    //@wait midi: ShutdownMIDI when the manager was started
+    if (GetMIDIState() != kMIDIStateNone)
+        ShutdownMIDI();
     FreePanelFont();
 }

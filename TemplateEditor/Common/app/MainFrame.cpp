@@ -11,6 +11,7 @@
 #include "app/RecentFiles.h"
 #include "app/SyxFileDropTarget.h"
 #include "dialogs/EditControlDialog.h"
+#include "midi/MIDIDeviceManager.h"
 #include "model/EditorTemplate.h"
 #include "view/DevicePanel.h"
 
@@ -65,6 +66,9 @@ CMainFrame::CMainFrame(const wxString& title, const wxPoint& position, const wxS
 CMainFrame::~CMainFrame()
 {
     wxGetApp().ForgetMainFrame(this);
+    // The device manager keeps its listeners beyond a shutdown: it must not call a frame that
+    // has gone.
+    RemoveMIDIMessageListener(this);
     DeleteAllTemplates();
     delete m_pPanel;
     m_offscreenDC.SelectObject(wxNullBitmap);
@@ -251,10 +255,9 @@ void CMainFrame::UpdateDeviceMenu()
     wxMenuBar* menuBar = GetMenuBar();
     if (menuBar == nullptr)
         return;
-    //@wait midi: device selection states
-    const bool outputSelected = false;
-    const bool inputSelected = false;
-    const bool anyDevice = false;
+    const bool outputSelected = GetSelectedMIDIOutput() >= 0;
+    const bool inputSelected = GetSelectedMIDIInput() >= 0;
+    const bool anyDevice = GetNumMIDIDevices() > 0;
     menuBar->Enable(kIdUpload, m_pCurrentTemplate != nullptr && outputSelected);
     menuBar->Enable(kIdListen, inputSelected);
     menuBar->Enable(kIdSelectMIDIDevices, anyDevice);

@@ -6,6 +6,9 @@
 #include <wx/frame.h>
 #include <wx/stopwatch.h>
 
+#include "midi/MessageListener.h"
+#include "midi/ProgressListener.h"
+#include "midi/SysExListener.h"
 #include "model/PlacedControl.h"
 
 class CDevicePanel;
@@ -20,7 +23,9 @@ class IObserver;
 //
 // Edits never repaint directly: they call Invalidate, and the application's idle pass repaints
 // once (RefreshIfNeeded).
-class CMainFrame : public wxFrame
+//
+// It also follows the template transfers with the unit and hears every short MIDI message.
+class CMainFrame : public wxFrame, public IProgressListener, public IMessageListener, public ISysExListener
 {
 public:
     CMainFrame(const wxString& title, const wxPoint& position, const wxSize& size, long style);
@@ -75,6 +80,15 @@ public:
     void SetPendingEdit(int controlIndex) { m_pendingEdit = controlIndex; }
     int GetPendingEdit() const { return m_pendingEdit; }
     void IdleTick();
+
+    // --- MIDI listeners (called from the device manager's tick in the idle pass) ----------------
+    void TransferWaiting() override;
+    void TransferStarted() override;
+    void TransferComplete() override;
+    void TransferFailed() override;
+    void MessageReceived(int status, int data1, int data2) override;
+    void SysExReceived(const CSysExStream& message) override;
+    void SysExInterrupted() override;
 
     CDevicePanel* GetPanel() const { return m_pPanel; }
     CEditControlDialog* GetSettingsWindow() const { return m_pSettingsWindow; }
