@@ -9,6 +9,8 @@
 int CTestApp::ShowMessage(const wxString& text, long style)
 {
     m_messages.push_back({text, style});
+    if (m_messageHook)
+        m_messageHook();
     if (!m_answers.empty())
     {
         const int answer = m_answers.front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     // Answers given to the next message boxes, in order; when none is queued the box answers
     // wxOK for an OK box and wxYES for a question.
     void QueueAnswer(int answer) { m_answers.push_back(answer); }
+
+    // Runs while each message box is "open", after it was recorded: a test can act as the event
+    // loop of a modal box would (an idle pass, say). Empty: nothing.
+    void SetMessageHook(std::function<void()> hook) { m_messageHook = std::move(hook); }
 
     const std::vector<Message>& GetMessages() const { return m_messages; }
     void ClearMessages() { m_messages.clear(); m_answers.clear(); }
@@ -53,6 +58,7 @@ private:
     int m_shownSettingsIndex = -1;
     std::vector<Message> m_messages;
     std::deque<int> m_answers;
+    std::function<void()> m_messageHook;
 };
 
 // The test application object that the test main installed.
