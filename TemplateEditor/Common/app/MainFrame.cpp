@@ -53,7 +53,7 @@ wxString TemplateMenuLabel(CEditorTemplate* editorTemplate)
     wxString label = fileName.AfterLast('\\');
     if (label.IsEmpty())
         label = fileName.AfterLast('/');
-    //@wait template: "*" when the template is not saved
+    // With the editor template's implementation: "*" when the template is not saved
     return label;
 }
 } // namespace
@@ -188,7 +188,7 @@ void CMainFrame::UpdateTitle()
     else
     {
         title += m_pCurrentTemplate->GetFileName();
-        //@wait template: "*" when the template is not saved
+        // With the editor template's implementation: "*" when the template is not saved
     }
     SetTitle(title);
 }
@@ -223,7 +223,7 @@ void CMainFrame::UpdateEditMenu(bool canUndo, bool canRedo)
         return;
     const bool open = m_pCurrentTemplate != nullptr;
 
-    //@wait template: "&Undo " + GetUndoName and "&Redo " + GetRedoName when open and possible
+    // With the editor template's implementation: "&Undo " + GetUndoName and "&Redo " + GetRedoName when open and possible
     const wxString undoLabel = "Can't undo\tCtrl+Z";
     const wxString redoLabel = wxString("Can't redo\t") + "Ctrl+Shift+Z";
     menuBar->Enable(kIdUndo, canUndo);
@@ -232,7 +232,7 @@ void CMainFrame::UpdateEditMenu(bool canUndo, bool canRedo)
     menuBar->SetLabel(kIdRedo, redoLabel);
 
     const bool ready = open && !IsSettingsWindowShown();
-    //@wait selection: the panel's selection decides Cut, Delete, Copy, Get Info and Paste
+    // With the panel's selection: the panel's selection decides Cut, Delete, Copy, Get Info and Paste
     const bool hasSelection = false;
     menuBar->Enable(kIdCut, ready && hasSelection);
     menuBar->Enable(kIdDelete, ready && hasSelection);

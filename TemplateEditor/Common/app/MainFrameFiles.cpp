@@ -40,7 +40,7 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
         if (GetTemplate(i)->GetFileName() != path)
             continue;
         SelectTemplate(i);
-        //@wait template: return here when it is saved
+        // With the editor template's implementation: return here when it is saved
         if (app.ShowMessage("This template is already loaded.  Do you want to revert to the version on disk?",
                             wxYES_NO) != wxYES)
             return;
@@ -93,13 +93,13 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
 
 bool CMainFrame::ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open)
 {
-    //@wait template: MarkSaved(true)
+    // With the editor template's implementation: MarkSaved(true)
     target->SetNamed(true);
     target->SetFileName(path);
     CSysExStream bytes;
     if (!bytes.LoadFromFile(wxFileName(path), 0))
         return false;
-    //@wait loading: LoadTemplateSysEx into the target, then, when open and converted, the conversion notice and MarkSaved(false)
+    // With template loading: LoadTemplateSysEx into the target, then, when open and converted, the conversion notice and MarkSaved(false)
     (void)open;
     return false;
 }
@@ -157,7 +157,7 @@ void CMainFrame::OnSave(wxCommandEvent&)
         if (written)
         {
             status = wxString::Format("Saved template to: %s", path);
-            //@wait template: MarkSaved(true)
+            // With the editor template's implementation: MarkSaved(true)
             m_pCurrentTemplate->SetNamed(true);
             m_pCurrentTemplate->SetFileName(path);
             AddRecentFile(path);
@@ -184,7 +184,7 @@ void CMainFrame::CloseCurrentTemplate()
     HideSettingsWindow();
     if (m_pCurrentTemplate == nullptr)
         return;
-    //@wait template: ask only when not saved
+    // With the editor template's implementation: ask only when not saved
     {
         const wxString question =
             wxString::Format("Save changes to template \"%s\"?", GetTemplateDisplayName(m_pCurrentTemplate));
@@ -192,7 +192,7 @@ void CMainFrame::CloseCurrentTemplate()
         {
             wxCommandEvent none;
             OnSave(none);
-            //@wait template: return (the template stays open) when still not saved
+            // With the editor template's implementation: return (the template stays open) when still not saved
             return;
         }
     }
@@ -215,7 +215,7 @@ void CMainFrame::OnCloseWindow(wxCloseEvent& event)
     bool cancelled = false;
     for (int i = 0; i < GetTemplateCount(); ++i)
     {
-        //@wait template: skip saved templates
+        // With the editor template's implementation: skip saved templates
         if (cancelled)
             break;
         if (i != m_currentIndex)
@@ -230,7 +230,7 @@ void CMainFrame::OnCloseWindow(wxCloseEvent& event)
         {
             wxCommandEvent none;
             OnSave(none);
-            cancelled = true; //@wait template: = still not saved
+            cancelled = true; // with the editor template's implementation: still not saved
         }
         else if (answer == wxCANCEL)
             cancelled = true;

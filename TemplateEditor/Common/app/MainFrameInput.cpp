@@ -88,7 +88,7 @@ void CMainFrame::OnRightDown(wxMouseEvent& event)
 {
     if (m_pCurrentTemplate == nullptr)
         return;
-    //@wait selection: with more than one control selected the selection is left as it is
+    // With the panel's selection: with more than one control selected the selection is left as it is
     const wxPoint point = event.GetPosition();
     if (point == wxPoint(-1, -1))
         return;
