@@ -20,7 +20,19 @@ set -euo pipefail
 editor="$1"; output="$2"; shift 2
 "$editor" "$@" &
 pid=$!
-window="$(timeout 20 xdotool search --sync --onlyvisible --name "Trivex Vento QX Editor" | head -n 1)"
+# Start-up notices (no MIDI device on this machine, say) come before the window: answer each
+# with Return until the main window, whose title goes on after the application's, is shown.
+window=""
+for _ in $(seq 1 100); do
+  window="$(xdotool search --onlyvisible --name "^Trivex Vento QX Editor - " 2>/dev/null | head -n 1 || true)"
+  [ -n "$window" ] && break
+  notice="$(xdotool search --onlyvisible --name "^Trivex Vento QX Editor$" 2>/dev/null | head -n 1 || true)"
+  if [ -n "$notice" ]; then
+    xdotool windowfocus --sync "$notice" key Return || true
+  fi
+  sleep 0.2
+done
+[ -n "$window" ] || { echo "The main window did not appear" >&2; kill "$pid"; exit 1; }
 sleep 1 # let the first idle passes paint the window
 import -window "$window" "$output"
 kill "$pid"
