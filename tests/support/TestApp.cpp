@@ -77,6 +77,53 @@ void CTestApp::RebuildControlSettings(CPlacedControl* control, ePanelBuilder bui
     CTrivexQXVentoEditorApp::RebuildControlSettings(control, builder);
 }
 
+void CTestApp::UpdateEditMenu(bool canUndo, bool canRedo)
+{
+    RecordFrameCall("UpdateEditMenu " + std::to_string(canUndo) + " " + std::to_string(canRedo));
+    CTrivexQXVentoEditorApp::UpdateEditMenu(canUndo, canRedo);
+}
+
+void CTestApp::UpdateTitle()
+{
+    RecordFrameCall("UpdateTitle");
+    CTrivexQXVentoEditorApp::UpdateTitle();
+}
+
+void CTestApp::UpdateTemplateMenu()
+{
+    RecordFrameCall("UpdateTemplateMenu");
+    CTrivexQXVentoEditorApp::UpdateTemplateMenu();
+}
+
+void CTestApp::InvalidateFrame()
+{
+    RecordFrameCall("InvalidateFrame");
+    CTrivexQXVentoEditorApp::InvalidateFrame();
+}
+
+void CTestApp::FocusMainFrame()
+{
+    RecordFrameCall("FocusMainFrame");
+    CTrivexQXVentoEditorApp::FocusMainFrame();
+}
+
+void CTestApp::HideControlSettings()
+{
+    RecordFrameCall("HideControlSettings");
+    CTrivexQXVentoEditorApp::HideControlSettings();
+}
+
+void CTestApp::AddAutoCompletePhrase(const wxString& phrase)
+{
+    RecordFrameCall("AddAutoCompletePhrase " + phrase.ToStdString());
+    CTrivexQXVentoEditorApp::AddAutoCompletePhrase(phrase);
+}
+
+void CTestApp::AddAutoCompleteWord(const wxString& word)
+{
+    RecordFrameCall("AddAutoCompleteWord " + word.ToStdString());
+}
+
 int CTestApp::CountFrameCalls(const std::string& call) const
 {
     return static_cast<int>(std::count(m_frameCalls.begin(), m_frameCalls.end(), call));

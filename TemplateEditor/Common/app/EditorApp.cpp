@@ -1,5 +1,7 @@
 #include "app/EditorApp.h"
 
+#include <vector>
+
 #include <wx/file.h>
 #include <wx/filesys.h>
 #include <wx/fs_zip.h>
@@ -52,6 +54,17 @@ bool CEditorApp::IsButton(CPlacedControl* control)
 }
 
 void CEditorApp::AddAutoCompleteWord(const wxString&) {}
+
+void CEditorApp::AddAutoCompletePhrase(const wxString& phrase)
+{
+    AddAutoCompleteWord(phrase);
+    const std::vector<wxString> words = SplitWords(phrase);
+    if (words.size() > 1)
+    {
+        for (const wxString& word : words)
+            AddAutoCompleteWord(word);
+    }
+}
 
 int CEditorApp::ShowMessage(const wxString& text, long style)
 {
@@ -111,6 +124,42 @@ void CEditorApp::RebuildControlSettings(CPlacedControl* control, ePanelBuilder)
         settings->Show(false);
         settings->SetControl(control);
     }
+}
+
+void CEditorApp::UpdateEditMenu(bool canUndo, bool canRedo)
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->UpdateEditMenu(canUndo, canRedo);
+}
+
+void CEditorApp::UpdateTitle()
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->UpdateTitle();
+}
+
+void CEditorApp::UpdateTemplateMenu()
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->UpdateTemplateMenu();
+}
+
+void CEditorApp::InvalidateFrame()
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->Invalidate();
+}
+
+void CEditorApp::FocusMainFrame()
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->SetFocus();
+}
+
+void CEditorApp::HideControlSettings()
+{
+    if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
+        settings->Show(false);
 }
 
 // --- Start-up ------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "app/SyxFileDropTarget.h"
 #include "dialogs/EditControlDialog.h"
 #include "midi/MIDIDeviceManager.h"
+#include "model/BaseControlState.h"
 #include "model/EditorTemplate.h"
 #include "view/DevicePanel.h"
 
@@ -53,7 +54,8 @@ wxString TemplateMenuLabel(CEditorTemplate* editorTemplate)
     wxString label = fileName.AfterLast('\\');
     if (label.IsEmpty())
         label = fileName.AfterLast('/');
-    // With the editor template's implementation: "*" when the template is not saved
+    if (!editorTemplate->IsSaved())
+        label += "*";
     return label;
 }
 } // namespace
@@ -188,7 +190,8 @@ void CMainFrame::UpdateTitle()
     else
     {
         title += m_pCurrentTemplate->GetFileName();
-        // With the editor template's implementation: "*" when the template is not saved
+        if (!m_pCurrentTemplate->IsSaved())
+            title += "*";
     }
     SetTitle(title);
 }
@@ -223,9 +226,12 @@ void CMainFrame::UpdateEditMenu(bool canUndo, bool canRedo)
         return;
     const bool open = m_pCurrentTemplate != nullptr;
 
-    // With the editor template's implementation: "&Undo " + GetUndoName and "&Redo " + GetRedoName when open and possible
-    const wxString undoLabel = "Can't undo\tCtrl+Z";
-    const wxString redoLabel = wxString("Can't redo\t") + "Ctrl+Shift+Z";
+    wxString undoLabel = "Can't undo\tCtrl+Z";
+    if (open && canUndo)
+        undoLabel = "&Undo " + m_pCurrentTemplate->GetUndoName() + "\tCtrl+Z";
+    wxString redoLabel = wxString("Can't redo\t") + "Ctrl+Shift+Z";
+    if (open && canRedo)
+        redoLabel = "&Redo " + m_pCurrentTemplate->GetRedoName() + "\t" + "Ctrl+Shift+Z";
     menuBar->Enable(kIdUndo, canUndo);
     menuBar->SetLabel(kIdUndo, undoLabel);
     menuBar->Enable(kIdRedo, canRedo);
@@ -414,7 +420,12 @@ void CMainFrame::SelectTemplate(int index)
         canRedo = m_pCurrentTemplate->CanRedo();
     }
     UpdateEditMenu(canUndo, canRedo);
-    // The auto-complete phrases of the template's control names join once auto-complete exists.
+    if (m_pCurrentTemplate != nullptr)
+    {
+        for (int i = 0; i <= m_pCurrentTemplate->GetLastControlIndex(); ++i)
+            if (CBaseControlState* state = m_pCurrentTemplate->GetControlState(i))
+                wxGetApp().AddAutoCompletePhrase(state->GetName());
+    }
     UpdateTemplateMenu();
     UpdateDeviceMenu();
     UpdateFileMenu();

@@ -40,7 +40,8 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
         if (GetTemplate(i)->GetFileName() != path)
             continue;
         SelectTemplate(i);
-        // With the editor template's implementation: return here when it is saved
+        if (m_pCurrentTemplate->IsSaved())
+            return;
         if (app.ShowMessage("This template is already loaded.  Do you want to revert to the version on disk?",
                             wxYES_NO) != wxYES)
             return;
@@ -67,7 +68,7 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
                 }
                 AddTemplate(target);
             }
-            // The history of the opened template starts empty (ClearHistory) once templates keep one.
+            m_pCurrentTemplate->ClearHistory();
             m_pCurrentTemplate->SetFileName(path);
         }
         else if (!reverting)
@@ -93,7 +94,7 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
 
 bool CMainFrame::ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open)
 {
-    // With the editor template's implementation: MarkSaved(true)
+    target->MarkSaved(true);
     target->SetNamed(true);
     target->SetFileName(path);
     CSysExStream bytes;
@@ -157,7 +158,7 @@ void CMainFrame::OnSave(wxCommandEvent&)
         if (written)
         {
             status = wxString::Format("Saved template to: %s", path);
-            // With the editor template's implementation: MarkSaved(true)
+            m_pCurrentTemplate->MarkSaved(true);
             m_pCurrentTemplate->SetNamed(true);
             m_pCurrentTemplate->SetFileName(path);
             AddRecentFile(path);
@@ -184,7 +185,7 @@ void CMainFrame::CloseCurrentTemplate()
     HideSettingsWindow();
     if (m_pCurrentTemplate == nullptr)
         return;
-    // With the editor template's implementation: ask only when not saved
+    if (!m_pCurrentTemplate->IsSaved())
     {
         const wxString question =
             wxString::Format("Save changes to template \"%s\"?", GetTemplateDisplayName(m_pCurrentTemplate));
@@ -192,8 +193,8 @@ void CMainFrame::CloseCurrentTemplate()
         {
             wxCommandEvent none;
             OnSave(none);
-            // With the editor template's implementation: return (the template stays open) when still not saved
-            return;
+            if (!m_pCurrentTemplate->IsSaved())
+                return; // the save was cancelled or failed: the template stays open
         }
     }
     CEditorTemplate* closing = m_pCurrentTemplate;
@@ -215,7 +216,8 @@ void CMainFrame::OnCloseWindow(wxCloseEvent& event)
     bool cancelled = false;
     for (int i = 0; i < GetTemplateCount(); ++i)
     {
-        // With the editor template's implementation: skip saved templates
+        if (GetTemplate(i)->IsSaved())
+            continue;
         if (cancelled)
             break;
         if (i != m_currentIndex)
@@ -230,7 +232,7 @@ void CMainFrame::OnCloseWindow(wxCloseEvent& event)
         {
             wxCommandEvent none;
             OnSave(none);
-            cancelled = true; // with the editor template's implementation: still not saved
+            cancelled = !GetTemplate(i)->IsSaved();
         }
         else if (answer == wxCANCEL)
             cancelled = true;
