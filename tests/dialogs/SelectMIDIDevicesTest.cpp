@@ -34,7 +34,7 @@ void LoadLayout()
 {
     static const bool loaded = [] {
         wxXmlResource::Get()->InitAllHandlers();
-        return wxXmlResource::Get()->Load(TE_TEST_RESOURCE_DIR "/SelectMIDIDevices.xrc");
+        return wxXmlResource::Get()->Load(TE_TEST_RESOURCE_DIR "/Common.xrc");
     }();
     ASSERT_TRUE(loaded);
 }
