@@ -167,6 +167,8 @@ void CEditorApp::HideControlSettings()
         settings->Show(false);
 }
 
+bool CEditorApp::ShouldSendErrorsHome() { return IsPreferenceOn(Preferences().sendErrorsHome); }
+
 // --- Start-up ------------------------------------------------------------------------------------
 
 bool CEditorApp::OnInit()
