@@ -61,6 +61,7 @@ void CTestApp::UpdateTemplateMenu() { RecordFrameCall("UpdateTemplateMenu"); }
 void CTestApp::InvalidateFrame() { RecordFrameCall("InvalidateFrame"); }
 void CTestApp::FocusMainFrame() { RecordFrameCall("FocusMainFrame"); }
 void CTestApp::HideControlSettings() { RecordFrameCall("HideControlSettings"); }
+void CTestApp::ReselectCurrentTemplate() { RecordFrameCall("ReselectCurrentTemplate"); }
 
 void CTestApp::AddAutoCompletePhrase(const wxString& phrase)
 {

@@ -71,6 +71,7 @@ void CEditorApp::UpdateTemplateMenu() {}
 void CEditorApp::InvalidateFrame() {}
 void CEditorApp::FocusMainFrame() {}
 void CEditorApp::HideControlSettings() {}
+void CEditorApp::ReselectCurrentTemplate() {}
 
 bool CEditorApp::ShouldSendErrorsHome() { return IsPreferenceOn(Preferences().sendErrorsHome); }
 // Problem reporting fills this in; until then there is no report to offer.

@@ -154,6 +154,9 @@ public:
     virtual void FocusMainFrame();
     // Hides the control settings window, which also empties it.
     virtual void HideControlSettings();
+    // Selects the current template again after its settings changed: panel, title, menus and
+    // auto-complete words.
+    virtual void ReselectCurrentTemplate();
 
     // Template loading's data-error report.
     // Whether the user lets data-error reports go ("SendErrorsHome" is 1).
