@@ -167,6 +167,12 @@ void CEditorApp::HideControlSettings()
         settings->Show(false);
 }
 
+void CEditorApp::ReselectCurrentTemplate()
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->RefreshCurrentTemplate();
+}
+
 bool CEditorApp::ShouldSendErrorsHome() { return IsPreferenceOn(Preferences().sendErrorsHome); }
 
 // --- Start-up ------------------------------------------------------------------------------------
