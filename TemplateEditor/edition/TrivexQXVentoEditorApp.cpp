@@ -4,6 +4,7 @@
 #include "model/BaseControlState.h"
 #include "model/PlacedControl.h"
 #include "model/TrivexQXTemplate.h"
+#include "edition/TrivexQXVentoPanel.h"
 #include "view/DevicePanel.h"
 #include "view/PixelFont.h"
 
@@ -91,7 +92,7 @@ IBulkEntry* CTrivexQXVentoEditorApp::CreatePatch() { return nullptr; }
 ITemplateBank* CTrivexQXVentoEditorApp::CreatePatchBank() { return nullptr; }
 COSUpdateFile* CTrivexQXVentoEditorApp::CreateOSUpdateFile() { return nullptr; }
 // The edition's layout of the controls joins the panel with the panel view.
-CDevicePanel* CTrivexQXVentoEditorApp::CreatePanel() { return new CDevicePanel; }
+CDevicePanel* CTrivexQXVentoEditorApp::CreatePanel() { return new CTrivexQXVentoPanel; }
 
 CEditControlDialog* CTrivexQXVentoEditorApp::CreateSettingsWindow(wxWindow* parent)
 {
