@@ -22,6 +22,7 @@
 #include "model/TemplateDataCommands.h"
 #include "view/ControlButton.h"
 #include "view/ExpandPane.h"
+#include "view/HighlightFrame.h"
 
 namespace
 {
@@ -322,6 +323,7 @@ void CDevicePanel::Draw(wxDC& dc)
 {
     if (!m_bBuilt)
         return;
+    DrawPixelExact(dc);
     if (m_pCurrentBackground != nullptr && m_pCurrentBackground->IsOk())
         dc.DrawBitmap(*m_pCurrentBackground, 0, 0, true);
     DrawBackgroundOverlay(dc);
