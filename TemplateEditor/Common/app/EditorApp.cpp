@@ -425,3 +425,5 @@ void CEditorApp::ReleaseResources()
         ShutdownMIDI();
     FreePanelFont();
 }
+
+bool CEditorApp::ShouldSendErrorsHome() { return IsPreferenceOn(Preferences().sendErrorsHome); }

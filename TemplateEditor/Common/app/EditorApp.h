@@ -186,6 +186,9 @@ public:
     // Preferences: the values in memory (Preferences() of app/Preferences.h), for the MIDI
     // dialogs below this library, which store the chosen devices there.
     virtual PreferenceValues& GetPreferenceValues();
+    // Template loading's data-error report: whether the user lets such reports go
+    // ("SendErrorsHome" is 1).
+    virtual bool ShouldSendErrorsHome();
 
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
