@@ -4,6 +4,7 @@
 
 #include "model/PlacedControl.h"
 #include "app/Preferences.h"
+#include "app/ProblemReport.h"
 #include "model/AbbreviationDictionary.h"
 
 CEditorApp::CEditorApp() = default;
@@ -40,6 +41,12 @@ void CEditorApp::AddAutoCompleteWord(const wxString&) {}
 int CEditorApp::ShowMessage(const wxString& text, long style)
 {
     return wxMessageBox(text, GetAppTitle(), style | wxCENTRE, wxGetActiveWindow());
+}
+
+void CEditorApp::ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind)
+{
+    // Start-up makes the main frame the top window.
+    ::ReportProblem(message, attachmentPath, kind, GetMainFrame() ? GetTopWindow() : nullptr);
 }
 
 // The main frame, its panel view and its settings window fill these in; until the frame exists

@@ -112,6 +112,12 @@ public:
     // Virtual so that tests can script the answers and read the texts.
     virtual int ShowMessage(const wxString& text, long style);
 
+    // --- Problem reports -------------------------------------------------------------------
+    // Offers a problem report of a data error or a crash: the dialog, over the main frame when
+    // there is one, is shown only when the mail server can be reached. Start-up calls
+    // InstallCrashWatch(this) (app/CrashWatch.h) right after setting the vendor and app names.
+    virtual void ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind);
+
     // --- Seams the model reaches the rest of the program through ----------------------------
     // Each does nothing while there is no main frame. Virtual (or inline), so that the model
     // library needs no symbol of this library.
