@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include <execinfo.h>
@@ -9,8 +10,8 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 #include "app/EditorApp.h"
@@ -150,7 +151,9 @@ void InstallCrashWatch(CEditorApp* app)
     if (!CopyInto(s_logPath, sizeof s_logPath, GetCrashLogPath(title)) ||
         !CopyInto(s_logTitle, sizeof s_logTitle, title))
         return;
-    // The handler cannot make folders with their parents.
+    // The handler cannot make folders with their parents. Failures here are silent: the watch
+    // is then simply not armed.
+    wxLogNull quiet;
     if (!wxFileName::Mkdir(GetStateFolder(title), 0700, wxPATH_MKDIR_FULL))
         return;
 
@@ -185,5 +188,5 @@ void OfferPendingCrashReport(CEditorApp* app)
     // Sent: the dialog has deleted the log. Not shown (no server): the log waits for the next
     // start. Seen and not sent: kept, but not offered again.
     if (ShowProblemReport(app, log, wxString(), "Crash", nullptr) == wxID_NO)
-        wxRenameFile(log, GetOfferedCrashLogPath(title), true);
+        rename(log.fn_str(), GetOfferedCrashLogPath(title).fn_str());
 }

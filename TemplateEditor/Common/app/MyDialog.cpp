@@ -1,7 +1,8 @@
 #include "app/MyDialog.h"
 
+#include <unistd.h>
+
 #include <wx/button.h>
-#include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -113,7 +114,7 @@ void MyDialog::OnSend(wxCommandEvent&)
                           m_description->GetValue(), m_attachmentPath))
     {
         m_status->SetLabel("Report submitted.");
-        wxRemoveFile(m_attachmentPath);
+        unlink(m_attachmentPath.fn_str());
         m_attachmentPath.clear();
         EndModal(wxID_YES);
     }

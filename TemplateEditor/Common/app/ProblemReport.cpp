@@ -4,6 +4,7 @@
 
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include "app/Base64.h"
 #include "app/EditorApp.h"
@@ -17,6 +18,7 @@ namespace
 {
 bool ReadWholeFile(const wxString& path, std::vector<unsigned char>& bytes)
 {
+    wxLogNull quiet; // an unreadable file is the caller's failure, not a message box
     wxFile file;
     if (!wxFileName::FileExists(path) || !file.Open(path, wxFile::read))
         return false;
