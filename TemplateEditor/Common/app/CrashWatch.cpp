@@ -52,7 +52,7 @@ void WriteText(int fd, const char* text)
     }
 }
 
-// Digits of value in the base (10 or 16) into a buffer of the caller's.
+// Writes the digits of value in the base (10 or 16).
 void WriteNumber(int fd, unsigned long value, unsigned base)
 {
     char digits[32];
