@@ -10,7 +10,7 @@
 // A small SMTP server of the test's own on 127.0.0.1 (a free port), on its own thread. It takes
 // connections one after another, greets, answers each command by its verb and reads the mail
 // text after DATA up to its closing "." line. It records every byte each connection sent, and
-// stops by itself after a few seconds at the latest.
+// stops by itself after twenty seconds at the latest.
 class FakeSMTPServer
 {
 public:
