@@ -132,4 +132,5 @@ int CTestApp::CountFrameCalls(const std::string& call) const
 void CTestApp::ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind)
 {
     m_problemReports.push_back({message, attachmentPath, kind});
+    CTrivexQXVentoEditorApp::ReportProblem(message, attachmentPath, kind);
 }

@@ -16,6 +16,8 @@
 #include "app/MainFrame.h"
 #include "app/Observer.h"
 #include "app/Preferences.h"
+#include "app/CrashWatch.h"
+#include "app/ProblemReport.h"
 #include "app/RecentFiles.h"
 #include "dialogs/EditControlDialog.h"
 #include "midi/MIDIDeviceManager.h"
@@ -182,7 +184,7 @@ bool CEditorApp::OnInit()
     wxSystemOptions::SetOption("mac.window-plain-transition", 1);
     SetVendorName("Orvanta");
     SetAppName(GetAppTitle());
-    // The crash watch joins with problem reporting.
+    InstallCrashWatch(this);
     FillAbbreviator();
 
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
@@ -329,9 +331,9 @@ void CEditorApp::ShowWelcomeDialog()
     // The welcome dialog comes with the shell's dialogs; until then start-up leaves a blank window.
 }
 
-void CEditorApp::ReportProblem(const wxString&, const wxString&, const wxString&)
+void CEditorApp::ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind)
 {
-    // Problem reports come with problem reporting; until then a data error is only kept on disk.
+    ::ReportProblem(message, attachmentPath, kind, m_pMainFrame);
 }
 
 void CEditorApp::ReportOutputDeviceLost()

@@ -134,7 +134,8 @@ public:
     // The two device-lost notices share one flag: after either, neither shows again this run.
     virtual void ReportOutputDeviceLost();
     virtual void ReportInputDeviceLost();
-    // Offers a problem report of a data error or a crash.
+    // Offers a problem report of a data error or a crash: the dialog, over the main frame when
+    // there is one, is shown only when the mail server can be reached.
     virtual void ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind);
     void ShowWelcomeDialog();
     // Chooses the MIDI input and output at start-up, with the notices of a missing device.
