@@ -86,7 +86,10 @@ TEST_F(ControlEditCommands, DoUndoRedoOfEverySetting)
     const auto nrpn = [](CBaseControlState& s) { MakeCC(s); s.SetControlType(eMIDINRPN, false); };
     const auto mmc = [](CBaseControlState& s) { s.SetControlType(eMIDIMMC, false); };
     const auto stepButton = [](CBaseControlState& s) { MakeCC(s); s.SetAction(eActionStep); };
-    const auto drumNote = [](CBaseControlState& s) { s.SetControlType(eMIDIDrumNote, false); s.SetOffValue(36, false); };
+    const auto drumNote = [](CBaseControlState& s) {
+        s.SetControlType(eMIDIDrumNote, false);
+        s.SetOffValue(36, false);
+    };
     const auto ports = [](CBaseControlState& s) {
         MakeCC(s);
         s.EnableMIDIPort2(false);
