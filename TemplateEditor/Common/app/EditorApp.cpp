@@ -163,6 +163,12 @@ void CEditorApp::FocusMainFrame()
         m_pMainFrame->SetFocus();
 }
 
+void CEditorApp::ReselectCurrentTemplate()
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->RefreshCurrentTemplate();
+}
+
 void CEditorApp::HideControlSettings()
 {
     if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
