@@ -51,6 +51,28 @@ void CTestApp::RebuildControlSettings(CPlacedControl* control, ePanelBuilder bui
                     std::to_string(static_cast<int>(builder)));
 }
 
+void CTestApp::UpdateEditMenu(bool canUndo, bool canRedo)
+{
+    RecordFrameCall("UpdateEditMenu " + std::to_string(canUndo) + " " + std::to_string(canRedo));
+}
+
+void CTestApp::UpdateTitle() { RecordFrameCall("UpdateTitle"); }
+void CTestApp::UpdateTemplateMenu() { RecordFrameCall("UpdateTemplateMenu"); }
+void CTestApp::InvalidateFrame() { RecordFrameCall("InvalidateFrame"); }
+void CTestApp::FocusMainFrame() { RecordFrameCall("FocusMainFrame"); }
+void CTestApp::HideControlSettings() { RecordFrameCall("HideControlSettings"); }
+
+void CTestApp::AddAutoCompletePhrase(const wxString& phrase)
+{
+    RecordFrameCall("AddAutoCompletePhrase " + phrase.ToStdString());
+    CTrivexQXVentoEditorApp::AddAutoCompletePhrase(phrase);
+}
+
+void CTestApp::AddAutoCompleteWord(const wxString& word)
+{
+    RecordFrameCall("AddAutoCompleteWord " + word.ToStdString());
+}
+
 int CTestApp::CountFrameCalls(const std::string& call) const
 {
     return static_cast<int>(std::count(m_frameCalls.begin(), m_frameCalls.end(), call));

@@ -39,6 +39,17 @@ public:
     bool IsControlSettingsShowing(int index) override;
     void RefreshControlSettings(CPlacedControl* control) override;
     void RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder) override;
+    // The history's frame refreshes: "UpdateEditMenu 1 0", "UpdateTitle", "UpdateTemplateMenu",
+    // "InvalidateFrame", "FocusMainFrame", "HideControlSettings"; and "AddAutoCompletePhrase
+    // <phrase>" (which then runs as in the application) and "AddAutoCompleteWord <word>".
+    void UpdateEditMenu(bool canUndo, bool canRedo) override;
+    void UpdateTitle() override;
+    void UpdateTemplateMenu() override;
+    void InvalidateFrame() override;
+    void FocusMainFrame() override;
+    void HideControlSettings() override;
+    void AddAutoCompletePhrase(const wxString& phrase) override;
+    void AddAutoCompleteWord(const wxString& word) override;
 
     const std::vector<std::string>& GetFrameCalls() const { return m_frameCalls; }
     int CountFrameCalls(const std::string& call) const;

@@ -1,5 +1,7 @@
 #include "app/EditorApp.h"
 
+#include <vector>
+
 #include <wx/msgdlg.h>
 
 #include "model/PlacedControl.h"
@@ -37,6 +39,17 @@ bool CEditorApp::IsButton(CPlacedControl* control)
 
 void CEditorApp::AddAutoCompleteWord(const wxString&) {}
 
+void CEditorApp::AddAutoCompletePhrase(const wxString& phrase)
+{
+    AddAutoCompleteWord(phrase);
+    const std::vector<wxString> words = SplitWords(phrase);
+    if (words.size() > 1)
+    {
+        for (const wxString& word : words)
+            AddAutoCompleteWord(word);
+    }
+}
+
 int CEditorApp::ShowMessage(const wxString& text, long style)
 {
     return wxMessageBox(text, GetAppTitle(), style | wxCENTRE, wxGetActiveWindow());
@@ -52,3 +65,9 @@ void CEditorApp::SetPendingEdit(CPlacedControl*) {}
 bool CEditorApp::IsControlSettingsShowing(int) { return false; }
 void CEditorApp::RefreshControlSettings(CPlacedControl*) {}
 void CEditorApp::RebuildControlSettings(CPlacedControl*, ePanelBuilder) {}
+void CEditorApp::UpdateEditMenu(bool, bool) {}
+void CEditorApp::UpdateTitle() {}
+void CEditorApp::UpdateTemplateMenu() {}
+void CEditorApp::InvalidateFrame() {}
+void CEditorApp::FocusMainFrame() {}
+void CEditorApp::HideControlSettings() {}

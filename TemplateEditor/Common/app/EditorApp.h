@@ -139,6 +139,21 @@ public:
     // Auto-complete word list: remembers a word offered while names are typed. Does nothing
     // until the word list exists.
     virtual void AddAutoCompleteWord(const wxString& word);
+    // Remembers the whole phrase and, when it has several words, each of its words.
+    virtual void AddAutoCompletePhrase(const wxString& phrase);
+
+    // Command history: what the main frame shows of the current template's history.
+    // Enables the Undo and Redo items and relabels them with the commands' names.
+    virtual void UpdateEditMenu(bool canUndo, bool canRedo);
+    // The title: the template's file name, with "*" while it is unsaved.
+    virtual void UpdateTitle();
+    virtual void UpdateTemplateMenu();
+    // Marks the frame for repainting at the next idle pass.
+    virtual void InvalidateFrame();
+    // Gives the main frame the keyboard focus (after Undo and Redo).
+    virtual void FocusMainFrame();
+    // Hides the control settings window, which also empties it.
+    virtual void HideControlSettings();
 
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
