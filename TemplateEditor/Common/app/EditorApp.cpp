@@ -71,3 +71,7 @@ void CEditorApp::UpdateTemplateMenu() {}
 void CEditorApp::InvalidateFrame() {}
 void CEditorApp::FocusMainFrame() {}
 void CEditorApp::HideControlSettings() {}
+
+bool CEditorApp::ShouldSendErrorsHome() { return IsPreferenceOn(Preferences().sendErrorsHome); }
+// Problem reporting fills this in; until then there is no report to offer.
+void CEditorApp::ReportProblem(const wxString&, const wxString&, const wxString&) {}

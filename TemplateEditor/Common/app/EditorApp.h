@@ -155,6 +155,13 @@ public:
     // Hides the control settings window, which also empties it.
     virtual void HideControlSettings();
 
+    // Template loading's data-error report.
+    // Whether the user lets data-error reports go ("SendErrorsHome" is 1).
+    virtual bool ShouldSendErrorsHome();
+    // Offers the problem report with the file attached; kind is "Crash" or "Data Error". Does
+    // nothing until problem reporting exists.
+    virtual void ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind);
+
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     CStringAbbreviator& GetAbbreviator() { return m_abbreviator; }
