@@ -2,7 +2,7 @@
 
 bool CSysExBlock::Take(const CSysExStream& stream, std::size_t& position)
 {
-    if (!HasSysExBytes(stream, position, m_bytes.size()))
+    if (stream.RemainingFrom(position) < m_bytes.size())
         return false;
     for (std::size_t i = 0; i < m_bytes.size(); ++i)
         m_bytes[i] = stream[position + i];
@@ -20,6 +20,6 @@ CSysExStream CSysExBlock::ToSysEx() const
 {
     CSysExStream stream;
     for (unsigned char byte : m_bytes)
-        stream.PushByte((byte & 0x80) != 0 ? 0 : byte);
+        stream.PushDataByte(byte);
     return stream;
 }

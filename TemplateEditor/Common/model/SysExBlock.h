@@ -22,16 +22,10 @@ public:
     std::size_t size() const { return m_bytes.size(); }
     unsigned char operator[](std::size_t offset) const { return offset < m_bytes.size() ? m_bytes[offset] : 0; }
     void Set(std::size_t offset, unsigned char byte);
-    // The bytes as a message part. Any byte with bit 7 set is written as 0, the framing bytes 0xF0
-    // and 0xF7 included, which may stand only at the ends of a message.
+    // The bytes as a message part, each pushed as a data byte (CSysExStream::PushDataByte), so
+    // that no block puts a framing byte inside a message.
     CSysExStream ToSysEx() const;
 
 private:
     std::vector<unsigned char> m_bytes;
 };
-
-// Whether count bytes of the stream remain from the position (a position past the end holds none).
-inline bool HasSysExBytes(const CSysExStream& stream, std::size_t position, std::size_t count)
-{
-    return position <= stream.size() && stream.size() - position >= count;
-}

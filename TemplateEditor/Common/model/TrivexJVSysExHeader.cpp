@@ -1,10 +1,8 @@
 #include "model/TrivexJVSysExHeader.h"
 
-#include "model/SysExBlock.h"
-
 bool CTrivexJVSysExHeader::FromSysEx(const CSysExStream& stream, std::size_t& position)
 {
-    if (!HasSysExBytes(stream, position, kJVSize))
+    if (stream.RemainingFrom(position) < kJVSize)
         return false;
     for (std::size_t i = 0; i < kJVSize; ++i)
         m_bytes[i] = stream[position + i];
