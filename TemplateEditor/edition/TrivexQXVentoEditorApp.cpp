@@ -2,6 +2,7 @@
 
 #include "model/BaseControlState.h"
 #include "model/PlacedControl.h"
+#include "model/TemplateBank.h"
 #include "model/TrivexQXTemplate.h"
 
 // This edition's control indexes: 0-85 are the unit's fixed controls, above are imported states.
@@ -83,7 +84,7 @@ COSVersion CTrivexQXVentoEditorApp::GetLatestOSVersion() { return COSVersion(8, 
 
 // The factories hand out the objects of their own subsystems as those are wired in.
 CEditorTemplate* CTrivexQXVentoEditorApp::CreateTemplate() { return new CTrivexQXTemplate; }
-ITemplateBank* CTrivexQXVentoEditorApp::CreateTemplateBank() { return nullptr; }
+ITemplateBank* CTrivexQXVentoEditorApp::CreateTemplateBank() { return new CTemplateBank; }
 IBulkEntry* CTrivexQXVentoEditorApp::CreatePatch() { return nullptr; }
 ITemplateBank* CTrivexQXVentoEditorApp::CreatePatchBank() { return nullptr; }
 COSUpdateFile* CTrivexQXVentoEditorApp::CreateOSUpdateFile() { return nullptr; }
