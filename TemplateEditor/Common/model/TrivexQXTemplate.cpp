@@ -9,7 +9,7 @@
 namespace
 {
 // Offsets in the message.
-const std::size_t kFlagsOffset = 109 + 1;
+const std::size_t kFlagsOffset = 110;
 const std::size_t kZonesOffset = 111;
 const std::size_t kFillerOffset = 187;
 const std::size_t kFillerSize = 232;
