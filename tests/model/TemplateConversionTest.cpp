@@ -134,6 +134,24 @@ TEST_P(ConvertUnit, EqualStatesAreImportedOnce)
     EXPECT_EQ(loaded.target->GetControlState(2)->GetMIDIControlLSBNum(), 23) << "the later ones move down";
 }
 
+TEST_P(ConvertUnit, StateNoControlTakesStaysImported)
+{
+    const Unit& unit = GetParam();
+    std::unique_ptr<COtherUnitTemplate> source(unit.create());
+    CBaseControlState& note = *source->GetControlState(0); // continuous on every unit
+    MakeCC(note, 0);
+    note.SetControlType(eMIDINoteOn, false);
+    MakeCC(*source->GetControlState(1), 1);
+    const Loaded loaded = Load(source->BuildSysEx());
+    ASSERT_TRUE(loaded.result);
+    CTrivexQXTemplate& target = *loaded.target;
+    ASSERT_EQ(target.GetImportedControlCount(), 2u);
+    EXPECT_EQ(target.GetControlState(0)->GetType(), eMIDICC) << "a pot takes no Note On";
+    EXPECT_EQ(target.GetControlState(0)->GetMIDIControlLSBNum(), 21);
+    EXPECT_EQ(target.GetImportedControl(0)->GetType(), eMIDINoteOn);
+    EXPECT_FALSE(target.ContainsControlState(*target.GetImportedControl(0)));
+}
+
 TEST_P(ConvertUnit, UnsupportedControlsAreDroppedWithOneNotice)
 {
     const Unit& unit = GetParam();
