@@ -1,9 +1,12 @@
 #include "edition/TrivexQXVentoEditorApp.h"
 
+#include "dialogs/EditControlDialog.h"
 #include "model/BaseControlState.h"
 #include "model/PlacedControl.h"
 #include "model/TemplateBank.h"
 #include "model/TrivexQXTemplate.h"
+#include "view/DevicePanel.h"
+#include "view/PixelFont.h"
 
 // This edition's control indexes: 0-85 are the unit's fixed controls, above are imported states.
 namespace
@@ -88,7 +91,16 @@ ITemplateBank* CTrivexQXVentoEditorApp::CreateTemplateBank() { return new CTempl
 IBulkEntry* CTrivexQXVentoEditorApp::CreatePatch() { return nullptr; }
 ITemplateBank* CTrivexQXVentoEditorApp::CreatePatchBank() { return nullptr; }
 COSUpdateFile* CTrivexQXVentoEditorApp::CreateOSUpdateFile() { return nullptr; }
-CDevicePanel* CTrivexQXVentoEditorApp::CreatePanel() { return nullptr; }
+// The edition's layout of the controls joins the panel with the panel view.
+CDevicePanel* CTrivexQXVentoEditorApp::CreatePanel() { return new CDevicePanel; }
+
+CEditControlDialog* CTrivexQXVentoEditorApp::CreateSettingsWindow(wxWindow* parent)
+{
+    return new CEditControlDialog(parent);
+}
+
+bool CTrivexQXVentoEditorApp::LoadPanelFont(const wxString& path) { return LoadPixelFont(path); }
+void CTrivexQXVentoEditorApp::FreePanelFont() { FreePixelFont(); }
 
 bool CTrivexQXVentoEditorApp::IsBulkDumpSingleMessage() { return false; }
 bool CTrivexQXVentoEditorApp::CanSendPitchBend(int index) { return index == 64 || IsAuxController(index); }

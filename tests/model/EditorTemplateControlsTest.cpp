@@ -8,7 +8,7 @@
 #include "model/PluginData.h"
 #include "support/TestApp.h"
 #include "support/WxStringPrinter.h"
-#include "TestTemplate.h"
+#include "support/TestTemplate.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "model/MetaCommand.h"
 #include "support/TestApp.h"
 #include "support/WxStringPrinter.h"
-#include "TestTemplate.h"
+#include "support/TestTemplate.h"
 
 namespace
 {

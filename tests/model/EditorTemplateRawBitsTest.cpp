@@ -4,7 +4,7 @@
 
 #include "support/SysExBytes.h"
 #include "support/TestApp.h"
-#include "TestTemplate.h"
+#include "support/TestTemplate.h"
 
 namespace
 {

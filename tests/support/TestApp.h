@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,17 @@ public:
     // wxOK for an OK box and wxYES for a question.
     void QueueAnswer(int answer) { m_answers.push_back(answer); }
 
+    // Runs while each message box is "open", after it was recorded: a test can act as the event
+    // loop of a modal box would (an idle pass, say). Empty: nothing.
+    void SetMessageHook(std::function<void()> hook) { m_messageHook = std::move(hook); }
+
     const std::vector<Message>& GetMessages() const { return m_messages; }
     void ClearMessages() { m_messages.clear(); m_answers.clear(); }
 
     // The seams towards the main frame record each call as a line ("NotifyValueObserver",
     // "SelectControl 5 1", "RebuildControlSettings 5 2", ...), so tests can check what the model
-    // asked of the frame. IsControlSettingsShowing answers true for SetShownSettingsIndex's index.
+    // asked of the frame, and then reaches the main frame when there is one. Without a frame,
+    // IsControlSettingsShowing answers true for SetShownSettingsIndex's index.
     void NotifyValueObserver() override;
     void NotifyActionObservers() override;
     void SelectControl(int index, bool select) override;
@@ -75,6 +81,7 @@ private:
     int m_shownSettingsIndex = -1;
     std::vector<Message> m_messages;
     std::deque<int> m_answers;
+    std::function<void()> m_messageHook;
 };
 
 // The test application object that the test main installed.

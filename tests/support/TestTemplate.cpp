@@ -1,4 +1,4 @@
-#include "TestTemplate.h"
+#include "support/TestTemplate.h"
 
 #include "app/EditorApp.h"
 
