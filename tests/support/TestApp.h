@@ -49,6 +49,9 @@ public:
     void FocusMainFrame() override;
     void HideControlSettings() override;
     void AddAutoCompletePhrase(const wxString& phrase) override;
+    // The main frame's current template, as a test sets it (null: none).
+    CEditorTemplate* GetCurrentTemplate() override { return m_pCurrentTemplate; }
+    void SetCurrentTemplate(CEditorTemplate* current) { m_pCurrentTemplate = current; }
 
     const std::vector<std::string>& GetFrameCalls() const { return m_frameCalls; }
     int CountFrameCalls(const std::string& call) const;
@@ -60,6 +63,7 @@ private:
 
     std::vector<std::string> m_frameCalls;
     int m_shownSettingsIndex = -1;
+    CEditorTemplate* m_pCurrentTemplate = nullptr;
     std::vector<Message> m_messages;
     std::deque<int> m_answers;
 };

@@ -1,7 +1,5 @@
 #include "app/EditorApp.h"
 
-#include <vector>
-
 #include <wx/msgdlg.h>
 
 #include "model/PlacedControl.h"
@@ -37,17 +35,14 @@ bool CEditorApp::IsButton(CPlacedControl* control)
     return control && IsButtonControl(control->GetIndex());
 }
 
-void CEditorApp::AddAutoCompleteWord(const wxString&) {}
+void CEditorApp::AddAutoCompleteWord(const wxString& word)
+{
+    m_autoCompleteWords.AddAutoCompleteWord(word);
+}
 
 void CEditorApp::AddAutoCompletePhrase(const wxString& phrase)
 {
-    AddAutoCompleteWord(phrase);
-    const std::vector<wxString> words = SplitWords(phrase);
-    if (words.size() > 1)
-    {
-        for (const wxString& word : words)
-            AddAutoCompleteWord(word);
-    }
+    m_autoCompleteWords.AddAutoCompletePhrase(phrase);
 }
 
 int CEditorApp::ShowMessage(const wxString& text, long style)
@@ -65,6 +60,7 @@ void CEditorApp::SetPendingEdit(CPlacedControl*) {}
 bool CEditorApp::IsControlSettingsShowing(int) { return false; }
 void CEditorApp::RefreshControlSettings(CPlacedControl*) {}
 void CEditorApp::RebuildControlSettings(CPlacedControl*, ePanelBuilder) {}
+CEditorTemplate* CEditorApp::GetCurrentTemplate() { return nullptr; }
 void CEditorApp::UpdateEditMenu(bool, bool) {}
 void CEditorApp::UpdateTitle() {}
 void CEditorApp::UpdateTemplateMenu() {}
