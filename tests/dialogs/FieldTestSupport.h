@@ -7,7 +7,9 @@
 #include <vector>
 
 #include <wx/event.h>
+#include <wx/frame.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include "model/BaseControlState.h"
 #include "model/Command.h"
@@ -90,4 +92,29 @@ inline bool TypeKey(wxTextCtrl* field, wxChar key)
         return false;
     field->WriteText(wxString(key));
     return true;
+}
+
+// Lets the X server and the event loop deliver what is pending (simulated keys, focus changes).
+inline void Settle()
+{
+    for (int i = 0; i < 20; ++i)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+
+// Shows the frame and gives the field the keyboard with its text selected, so that simulated
+// typing replaces it. False when the window did not get the keyboard (other suites' windows on the
+// same X server may take it).
+inline bool FocusForTyping(wxFrame* frame, wxTextCtrl* field)
+{
+    frame->Show();
+    frame->Raise();
+    for (int i = 0; i < 50 && !frame->IsShownOnScreen(); ++i)
+        Settle();
+    field->SetFocus();
+    field->SelectAll();
+    Settle();
+    return wxWindow::FindFocus() == field;
 }

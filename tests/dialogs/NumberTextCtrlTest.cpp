@@ -9,7 +9,6 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
-#include <wx/utils.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
@@ -186,50 +185,38 @@ TEST_F(NumberTextCtrlTest, KillFocusAndEnterArePassedOn)
 
 // Real keyboard input under the X server: typed keys go through the validator and the field, and
 // moving the focus away commits.
-TEST_F(NumberTextCtrlTest, TypingThenLeavingOrPressingEnterCommits)
+TEST_F(NumberTextCtrlTest, RealKeyboardTypingThenLeavingOrPressingEnterCommits)
 {
     wxTextCtrl* other = new wxTextCtrl(m_frame, wxID_ANY);
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_field);
     sizer->Add(other);
     m_frame->SetSizerAndFit(sizer);
-    m_frame->Show();
-    m_frame->Raise();
-    for (int i = 0; i < 50 && !m_frame->IsShownOnScreen(); ++i)
-        wxYield(), wxMilliSleep(10);
-
-    m_field->SetFocus();
-    m_field->SelectAll();
-    wxYield();
     wxUIActionSimulator keyboard;
-    keyboard.Text("1:5");
-    for (int i = 0; i < 20; ++i)
-        wxYield(), wxMilliSleep(10);
-    // Other suites' windows on the same X server may take the keyboard away.
+    if (FocusForTyping(m_frame, m_field))
+    {
+        keyboard.Text("1:5");
+        Settle();
+    }
     if (m_field->GetValue() == "12" || wxWindow::FindFocus() != m_field)
         GTEST_SKIP() << "the X server did not give this window the simulated keys";
     EXPECT_EQ(m_field->GetValue(), "15") << "the colon is refused";
 
     other->SetFocus();
-    for (int i = 0; i < 20; ++i)
-        wxYield(), wxMilliSleep(10);
+    Settle();
     EXPECT_EQ(Channel(), 15);
     EXPECT_EQ(m_template.GetHistorySize(), 1u);
 
     // Enter commits while the field keeps the focus; leaving it then makes no second command.
-    m_field->SetFocus();
-    m_field->SelectAll();
-    wxYield();
+    ASSERT_TRUE(FocusForTyping(m_frame, m_field));
     keyboard.Text("07");
     keyboard.Char(WXK_RETURN);
-    for (int i = 0; i < 20; ++i)
-        wxYield(), wxMilliSleep(10);
+    Settle();
     EXPECT_EQ(m_field->GetValue(), "7");
     EXPECT_EQ(Channel(), 7);
     EXPECT_EQ(m_template.GetHistorySize(), 2u);
     other->SetFocus();
-    for (int i = 0; i < 20; ++i)
-        wxYield(), wxMilliSleep(10);
+    Settle();
     EXPECT_EQ(m_template.GetHistorySize(), 2u);
 }
 

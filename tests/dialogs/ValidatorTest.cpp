@@ -6,6 +6,7 @@
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "dialogs/NameValidator.h"
 #include "dialogs/NumberValidator.h"
@@ -112,6 +113,24 @@ TEST_F(ValidatorTest, NameFieldsStopAtTheMaximumUnlessTextIsSelected)
     field->SetSelection(0, 1);
     EXPECT_FALSE(TypeKey(field, '_')) << "refused characters stay refused with a selection";
     EXPECT_FALSE(TypeKey(field, '['));
+}
+
+// Real keyboard input under the X server.
+TEST_F(ValidatorTest, RealKeyboardTypedNamesStopAtTheMaximumAndNumbersTakeOnlyDigits)
+{
+    wxTextCtrl* name = MakeField(CNameValidator(8), "x");
+    wxTextCtrl* number = MakeField(CNumberValidator(), "x");
+    wxUIActionSimulator keyboard;
+    if (!FocusForTyping(m_frame, name))
+        GTEST_SKIP() << "the X server did not give this window the keyboard";
+    keyboard.Text("Cut_off [12]");
+    Settle();
+    EXPECT_EQ(name->GetValue(), "Cutoff 1");
+
+    ASSERT_TRUE(FocusForTyping(m_frame, number));
+    keyboard.Text("-4a-2");
+    Settle();
+    EXPECT_EQ(number->GetValue(), "42") << "a minus into the emptied field and a second one are refused";
 }
 
 TEST_F(ValidatorTest, HasSelectionFollowsTheField)
