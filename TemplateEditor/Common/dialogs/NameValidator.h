@@ -3,9 +3,9 @@
 #include <wx/valtext.h>
 
 // The keystroke filter of name fields: blank, the printable ASCII marks and digits, and the
-// letters (not "[", "\\", "]", "^", "_", "`", "{", "|", "}", "~" nor anything beyond ASCII), up
-// to a maximum length; a printable key replaces a selection even at the maximum. Pasted text is
-// not filtered. With a target string it takes part in the dialog's data transfer.
+// letters (not "[", backslash, "]", "^", "_", "`", "{", "|", "}", "~" nor anything beyond
+// ASCII), up to a maximum length; a printable key replaces a selection even at the maximum.
+// Pasted text is not filtered. With a target string it takes part in the dialog's data transfer.
 class CNameValidator : public wxTextValidator
 {
 public:
