@@ -28,21 +28,6 @@ TEST(AutoCompleteWords, ShortWordsAndTrailingBlanksAreDropped)
     EXPECT_EQ(words.GetWords(), (Words{"Pan", "  Mix"}));
 }
 
-TEST(AutoCompleteWords, PhrasesAddThemselvesAndEachOfSeveralWords)
-{
-    AutoCompleteWords words;
-    words.AddAutoCompletePhrase("Filter Env Amount");
-    EXPECT_EQ(words.GetWords(), (Words{"Filter Env Amount", "Filter", "Env", "Amount"}));
-
-    AutoCompleteWords single;
-    single.AddAutoCompletePhrase("Resonance");
-    EXPECT_EQ(single.GetWords(), (Words{"Resonance"}));
-
-    AutoCompleteWords shortWords;
-    shortWords.AddAutoCompletePhrase("Osc 1 Lvl");
-    EXPECT_EQ(shortWords.GetWords(), (Words{"Osc 1 Lvl", "Osc", "Lvl"}));
-}
-
 TEST(AutoCompleteWords, MatchesAreTheTypedPrefixCompletedMostRecentFirst)
 {
     AutoCompleteWords words;
@@ -73,6 +58,24 @@ TEST(AutoCompleteWords, TheApplicationStartsWithTheDictionaryWordsAndRemembersNa
     app.AddAutoCompleteWord("Amber");
     EXPECT_EQ(app.GetAutoCompleteWords().FindAutoCompleteMatches("am"),
               (Words{"amber", "amp", "amp Drive", "amplifier"}));
+    app.GetAutoCompleteWords() = AutoCompleteWords();
+}
+
+TEST(AutoCompleteWords, PhrasesAddThemselvesAndEachOfSeveralWords)
+{
+    CEditorApp& app = GetTestApp();
+    const AutoCompleteWords& words = app.GetAutoCompleteWords();
+    app.GetAutoCompleteWords() = AutoCompleteWords();
+    app.AddAutoCompletePhrase("Filter Env Amount");
+    EXPECT_EQ(words.GetWords(), (Words{"Filter Env Amount", "Filter", "Env", "Amount"}));
+
+    app.GetAutoCompleteWords() = AutoCompleteWords();
+    app.AddAutoCompletePhrase("Resonance");
+    EXPECT_EQ(words.GetWords(), (Words{"Resonance"}));
+
+    app.GetAutoCompleteWords() = AutoCompleteWords();
+    app.AddAutoCompletePhrase("Osc 1 Lvl  ");
+    EXPECT_EQ(words.GetWords(), (Words{"Osc 1 Lvl", "Osc", "Lvl"}));
     app.GetAutoCompleteWords() = AutoCompleteWords();
 }
 } // namespace

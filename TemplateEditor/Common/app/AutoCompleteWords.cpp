@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "model/StringAbbreviator.h"
-
 void AutoCompleteWords::AddAutoCompleteWord(const wxString& word)
 {
     wxString trimmed = word;
@@ -16,17 +14,6 @@ void AutoCompleteWords::AddAutoCompleteWord(const wxString& word)
     if (same != m_words.end())
         m_words.erase(same);
     m_words.push_back(trimmed);
-}
-
-void AutoCompleteWords::AddAutoCompletePhrase(const wxString& phrase)
-{
-    AddAutoCompleteWord(phrase);
-    const std::vector<wxString> words = SplitWords(phrase);
-    if (words.size() > 1)
-    {
-        for (const wxString& word : words)
-            AddAutoCompleteWord(word);
-    }
 }
 
 std::vector<wxString> AutoCompleteWords::FindAutoCompleteMatches(const wxString& prefix) const
