@@ -128,6 +128,12 @@ void CTestApp::AddAutoCompletePhrase(const wxString& phrase)
 void CTestApp::AddAutoCompleteWord(const wxString& word)
 {
     RecordFrameCall("AddAutoCompleteWord " + word.ToStdString());
+    CTrivexQXVentoEditorApp::AddAutoCompleteWord(word);
+}
+
+CEditorTemplate* CTestApp::GetCurrentTemplate()
+{
+    return m_pCurrentTemplate != nullptr ? m_pCurrentTemplate : CTrivexQXVentoEditorApp::GetCurrentTemplate();
 }
 
 int CTestApp::CountFrameCalls(const std::string& call) const

@@ -55,7 +55,10 @@ bool CEditorApp::IsButton(CPlacedControl* control)
     return control && IsButtonControl(control->GetIndex());
 }
 
-void CEditorApp::AddAutoCompleteWord(const wxString&) {}
+void CEditorApp::AddAutoCompleteWord(const wxString& word)
+{
+    m_autoCompleteWords.AddAutoCompleteWord(word);
+}
 
 void CEditorApp::AddAutoCompletePhrase(const wxString& phrase)
 {
@@ -173,6 +176,11 @@ void CEditorApp::HideControlSettings()
 {
     if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
         settings->Show(false);
+}
+
+CEditorTemplate* CEditorApp::GetCurrentTemplate()
+{
+    return m_pMainFrame != nullptr ? m_pMainFrame->GetCurrentTemplate() : nullptr;
 }
 
 // --- Start-up ------------------------------------------------------------------------------------
