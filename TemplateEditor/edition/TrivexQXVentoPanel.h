@@ -4,7 +4,7 @@
 
 struct CWidgetPlace;
 
-// The panel of the Trivex QX Vento: the unit's 70 drawn controls (edition/TrivexQXVentoLayout.h)
+// The panel of the Trivex QX Vento: the unit's 72 drawn controls (edition/TrivexQXVentoLayout.h)
 // and its listen and send switches on the background picture, bound to the current template.
 class CTrivexQXVentoPanel : public CDevicePanel
 {
