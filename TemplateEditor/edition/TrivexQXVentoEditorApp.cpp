@@ -3,6 +3,7 @@
 #include "dialogs/EditControlDialog.h"
 #include "model/BaseControlState.h"
 #include "model/PlacedControl.h"
+#include "model/TrivexQXTemplate.h"
 #include "view/DevicePanel.h"
 #include "view/PixelFont.h"
 
@@ -84,7 +85,7 @@ bool CTrivexQXVentoEditorApp::HasViewMenu() { return false; }
 COSVersion CTrivexQXVentoEditorApp::GetLatestOSVersion() { return COSVersion(8, 10); }
 
 // The factories hand out the objects of their own subsystems as those are wired in.
-CEditorTemplate* CTrivexQXVentoEditorApp::CreateTemplate() { return nullptr; }
+CEditorTemplate* CTrivexQXVentoEditorApp::CreateTemplate() { return new CTrivexQXTemplate; }
 ITemplateBank* CTrivexQXVentoEditorApp::CreateTemplateBank() { return nullptr; }
 IBulkEntry* CTrivexQXVentoEditorApp::CreatePatch() { return nullptr; }
 ITemplateBank* CTrivexQXVentoEditorApp::CreatePatchBank() { return nullptr; }
@@ -139,15 +140,8 @@ bool CTrivexQXVentoEditorApp::IsMessageTypeSupported(int type)
     return asUnsigned <= 11 && ((0xE7Fu >> asUnsigned) & 1u) != 0;
 }
 
-bool CTrivexQXVentoEditorApp::IsContinuousControl(int index)
-{
-    return (index >= 0 && index <= 23) || (index >= 63 && index <= 69) || (index >= 78 && index <= 85);
-}
-
-bool CTrivexQXVentoEditorApp::IsButtonControl(int index)
-{
-    return (index >= 24 && index <= 62) || (index >= 70 && index <= 77);
-}
+bool CTrivexQXVentoEditorApp::IsContinuousControl(int index) { return CTrivexQXTemplate::IsContinuousControl(index); }
+bool CTrivexQXVentoEditorApp::IsButtonControl(int index) { return CTrivexQXTemplate::IsButtonControl(index); }
 
 wxString CTrivexQXVentoEditorApp::GetDefaultMIDIPortName() { return "Trivex QX MIDI"; }
 wxString CTrivexQXVentoEditorApp::GetResourceBaseName() { return "TrivexQXVentoEditor"; }

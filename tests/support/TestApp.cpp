@@ -128,3 +128,8 @@ int CTestApp::CountFrameCalls(const std::string& call) const
 {
     return static_cast<int>(std::count(m_frameCalls.begin(), m_frameCalls.end(), call));
 }
+
+void CTestApp::ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind)
+{
+    m_problemReports.push_back({message, attachmentPath, kind});
+}

@@ -57,6 +57,17 @@ public:
     void AddAutoCompletePhrase(const wxString& phrase) override;
     void AddAutoCompleteWord(const wxString& word) override;
 
+    // Problem reports are recorded instead of offered.
+    struct ProblemReport
+    {
+        wxString message;
+        wxString attachmentPath;
+        wxString kind;
+    };
+    void ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind) override;
+    const std::vector<ProblemReport>& GetProblemReports() const { return m_problemReports; }
+    void ClearProblemReports() { m_problemReports.clear(); }
+
     const std::vector<std::string>& GetFrameCalls() const { return m_frameCalls; }
     int CountFrameCalls(const std::string& call) const;
     void ClearFrameCalls() { m_frameCalls.clear(); }
@@ -66,6 +77,7 @@ private:
     void RecordFrameCall(const std::string& call) { m_frameCalls.push_back(call); }
 
     std::vector<std::string> m_frameCalls;
+    std::vector<ProblemReport> m_problemReports;
     int m_shownSettingsIndex = -1;
     std::vector<Message> m_messages;
     std::deque<int> m_answers;

@@ -71,6 +71,11 @@ PreferenceValues& CEditorApp::GetPreferenceValues()
     return Preferences();
 }
 
+bool CEditorApp::ShouldSendErrorsHome()
+{
+    return IsPreferenceOn(Preferences().sendErrorsHome);
+}
+
 int CEditorApp::ShowMessage(const wxString& text, long style)
 {
     return wxMessageBox(text, GetAppTitle(), style | wxCENTRE, wxGetActiveWindow());

@@ -187,6 +187,10 @@ public:
     // dialogs below this library, which store the chosen devices there.
     virtual PreferenceValues& GetPreferenceValues();
 
+    // Template loading's data-error report: whether the user lets such reports go
+    // ("SendErrorsHome" is 1).
+    virtual bool ShouldSendErrorsHome();
+
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     // The main frame calls this when it goes, so that no idle pass reaches it afterwards.
