@@ -113,6 +113,12 @@ void CTestApp::HideControlSettings()
     CTrivexQXVentoEditorApp::HideControlSettings();
 }
 
+void CTestApp::ReselectCurrentTemplate()
+{
+    RecordFrameCall("ReselectCurrentTemplate");
+    CTrivexQXVentoEditorApp::ReselectCurrentTemplate();
+}
+
 void CTestApp::AddAutoCompletePhrase(const wxString& phrase)
 {
     RecordFrameCall("AddAutoCompletePhrase " + phrase.ToStdString());

@@ -46,14 +46,16 @@ public:
     void RefreshControlSettings(CPlacedControl* control) override;
     void RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder) override;
     // The history's frame refreshes: "UpdateEditMenu 1 0", "UpdateTitle", "UpdateTemplateMenu",
-    // "InvalidateFrame", "FocusMainFrame", "HideControlSettings"; and "AddAutoCompletePhrase
-    // <phrase>" (which then runs as in the application) and "AddAutoCompleteWord <word>".
+    // "InvalidateFrame", "FocusMainFrame", "HideControlSettings", "ReselectCurrentTemplate"; and
+    // "AddAutoCompletePhrase <phrase>" (which then runs as in the application) and
+    // "AddAutoCompleteWord <word>".
     void UpdateEditMenu(bool canUndo, bool canRedo) override;
     void UpdateTitle() override;
     void UpdateTemplateMenu() override;
     void InvalidateFrame() override;
     void FocusMainFrame() override;
     void HideControlSettings() override;
+    void ReselectCurrentTemplate() override;
     void AddAutoCompletePhrase(const wxString& phrase) override;
     void AddAutoCompleteWord(const wxString& word) override;
 

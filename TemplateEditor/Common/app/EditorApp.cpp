@@ -172,6 +172,12 @@ void CEditorApp::HideControlSettings()
         settings->Show(false);
 }
 
+void CEditorApp::ReselectCurrentTemplate()
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->RefreshCurrentTemplate();
+}
+
 // --- Start-up ------------------------------------------------------------------------------------
 
 bool CEditorApp::OnInit()

@@ -182,6 +182,9 @@ public:
     virtual void FocusMainFrame();
     // Hides the control settings window, which also empties it.
     virtual void HideControlSettings();
+    // Selects the current template again after its settings changed: panel, title, menus and
+    // auto-complete words.
+    virtual void ReselectCurrentTemplate();
 
     // Preferences: the values in memory (Preferences() of app/Preferences.h), for the MIDI
     // dialogs below this library, which store the chosen devices there.
