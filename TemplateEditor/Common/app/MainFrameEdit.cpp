@@ -19,11 +19,13 @@ namespace
 constexpr std::size_t kMaxListedImportedStates = kIdLastImportedControl - kIdFirstImportedControl + 1;
 constexpr std::size_t kImportedStatesPerColumn = 49;
 
+// The state's name and its message type. wxWidgets reads the text after a tab as an accelerator
+// and drops one it does not know, so the type stands in brackets rather than in a tab column.
 wxString ImportedStateLabel(const CBaseControlState& state)
 {
     const wxString name =
         state.GetType() == eMIDIMMC ? GetMMCControlName(state.GetMMCControlType()) : wxString(state.GetLongName());
-    return name + "\t" + GetMIDIControlTypeName(state.GetType());
+    return name + " (" + GetMIDIControlTypeName(state.GetType()) + ")";
 }
 } // namespace
 

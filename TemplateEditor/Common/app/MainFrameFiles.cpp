@@ -73,7 +73,10 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
             }
             else
                 HideSettingsWindow(); // it would show the values the file replaced
+            // The saved position moves with the history: a reverted template matches the file.
+            const bool saved = m_pCurrentTemplate->IsSaved();
             m_pCurrentTemplate->ClearHistory();
+            m_pCurrentTemplate->MarkSaved(saved);
             m_pCurrentTemplate->SetFileName(path);
         }
         else if (!reverting)
