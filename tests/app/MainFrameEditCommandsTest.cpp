@@ -12,11 +12,13 @@
 #include "app/MainFrame.h"
 #include "app/MenuIds.h"
 #include "model/BaseControlState.h"
+#include "model/Selection.h"
 #include "model/SettingNames.h"
 #include "model/TrivexQXTemplate.h"
 #include "support/ScratchFolder.h"
 #include "support/TestApp.h"
 #include "support/WxStringPrinter.h"
+#include "view/DevicePanel.h"
 
 namespace
 {
@@ -105,7 +107,9 @@ TEST_F(MainFrameEditCommands, DeleteIsUndoneAndRedoneThroughTheMenu)
     EXPECT_EQ(State(0)->GetName(), "Cutoff");
     EXPECT_EQ(State(0)->GetType(), eMIDICC);
     EXPECT_EQ(m_frame->GetTitle(), "Trivex Vento QX Editor - " + m_path); // back at the saved state
-    EXPECT_TRUE(m_frame->GetPanelSelection().empty());
+    // The selection was dropped and the undone delete selects the control it gave back.
+    ASSERT_EQ(m_frame->GetPanelSelection().size(), 1u);
+    EXPECT_EQ(m_frame->GetPanelSelection()[0]->GetIndex(), 0);
     EXPECT_FALSE(m_menuBar->IsEnabled(kIdUndo));
     EXPECT_EQ(Label(kIdUndo), "Can't undo\tCtrl+Z");
     EXPECT_EQ(Label(kIdRedo), "&Redo Delete Control\tCtrl+Shift+Z");
@@ -223,4 +227,13 @@ TEST_F(MainFrameEditCommands, AtMost513ImportedControlsAreListed)
     wxMenu* submenu = menu->FindItem(kIdImportedControls)->GetSubMenu();
     EXPECT_EQ(submenu->GetMenuItemCount(), 513u);
     EXPECT_NE(submenu->FindItem(kIdLastImportedControl), nullptr);
+}
+
+TEST_F(MainFrameEditCommands, SelectAllSelectsEveryWidgetOfThePanel)
+{
+    RunMenuCommand(m_frame, kIdSelectAll);
+    EXPECT_EQ(m_frame->GetPanelSelection().size(), m_frame->GetPanel()->GetButtons().size());
+    EXPECT_GT(m_frame->GetPanelSelection().size(), 1u);
+    EXPECT_TRUE(m_menuBar->IsEnabled(kIdDelete));
+    EXPECT_TRUE(m_frame->NeedsRefresh());
 }

@@ -10,6 +10,7 @@
 #include "app/MenuIds.h"
 #include "app/RecentFiles.h"
 #include "model/BaseControlState.h"
+#include "model/Selection.h"
 #include "model/TrivexQXTemplate.h"
 #include "support/ScratchFolder.h"
 #include "support/SysExBytes.h"

@@ -441,8 +441,6 @@ void CMainFrame::SelectTemplate(int index)
     // A pending edit, and the control last edited, belong to the template that was current.
     m_pendingEdit = -1;
     m_editedControl = CPlacedControl();
-    // The panel empties its selection when it is given a template; the frame's stand-in follows.
-    m_panelSelection.Clear();
     bool canUndo = false;
     bool canRedo = false;
     if (index < 0 || index >= GetTemplateCount())
@@ -501,7 +499,9 @@ void CMainFrame::DeleteAllTemplates()
     for (CEditorTemplate* editorTemplate : m_templates)
         delete editorTemplate;
     m_templates.clear();
-    m_panelSelection.Clear();
+    // Its controls belonged to the templates that went.
+    if (m_pPanel != nullptr)
+        m_pPanel->GetSelection().Clear();
     m_pCurrentTemplate = nullptr;
     m_currentIndex = -1;
     m_pendingEdit = -1;
@@ -565,6 +565,11 @@ void CMainFrame::OnPaint(wxPaintEvent&)
         m_offscreenDC.Clear();
     paintDC.Blit(0, 0, client.GetWidth(), client.GetHeight(), &m_offscreenDC, 0, 0, wxCOPY, false);
     m_offscreenDC.SelectObject(wxNullBitmap);
+}
+
+CSelection& CMainFrame::GetPanelSelection()
+{
+    return m_pPanel->GetSelection();
 }
 
 void CMainFrame::HideSettingsWindow()

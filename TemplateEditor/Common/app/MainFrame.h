@@ -11,11 +11,11 @@
 #include "midi/ProgressListener.h"
 #include "midi/SysExListener.h"
 #include "model/PlacedControl.h"
-#include "model/Selection.h"
 
 class CDevicePanel;
 class CEditControlDialog;
 class CEditorTemplate;
+class CSelection;
 class ICommand;
 class IObserver;
 class wxMenu;
@@ -101,9 +101,8 @@ public:
 
     CDevicePanel* GetPanel() const { return m_pPanel; }
     CEditControlDialog* GetSettingsWindow() const { return m_pSettingsWindow; }
-    // The selected controls the Edit menu and the context menu work on. The panel view owns the
-    // selection; until it offers it, the frame keeps one here that the panel never fills.
-    CSelection& GetPanelSelection() { return m_panelSelection; }
+    // The selected controls the Edit menu and the context menu work on; the panel owns them.
+    CSelection& GetPanelSelection();
 
     // --- Commands --------------------------------------------------------------------------------
     // File
@@ -202,7 +201,6 @@ private:
     bool m_bButtonDownInside = false;
     wxStopWatch m_stopWatch;       // read and restarted by the idle tick and the paint handler
     int m_templateMenuCount = 0;   // template items the Template menu holds
-    CSelection m_panelSelection;
 
     wxDECLARE_EVENT_TABLE();
 };

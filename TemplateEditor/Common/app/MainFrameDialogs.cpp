@@ -101,7 +101,7 @@ void CMainFrame::OnPortGroups(wxCommandEvent&)
 
 void CMainFrame::OnAudioFXSettings(wxCommandEvent&)
 {
-    // Units with audio and effects settings edit them on their panel; this edition has none.
+    m_pPanel->EditAudioFXSettings();
 }
 
 void CMainFrame::OnEnableZones(wxCommandEvent& event)
@@ -110,13 +110,13 @@ void CMainFrame::OnEnableZones(wxCommandEvent& event)
     if (wxMenuBar* menuBar = GetMenuBar())
         if (menuBar->FindItem(kIdEnableZones) != nullptr)
             menuBar->Check(kIdEnableZones, event.IsChecked());
-    // Switching the zones on the panel comes with the keyboard-zone strip of units with zones.
+    m_pPanel->SetZonesEnabled(event.IsChecked());
 }
 
-void CMainFrame::OnEditKeyboardZone(wxCommandEvent&)
+void CMainFrame::OnEditKeyboardZone(wxCommandEvent& event)
 {
     HideSettingsWindow();
-    // The keyboard-zone dialog comes with the keyboard-zone strip of units with zones.
+    m_pPanel->OpenZoneDialog(event.GetId() - kIdFirstKeyboardZone);
 }
 
 // --- View ----------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "model/Clipboard.h"
 #include "model/EditorTemplate.h"
 #include "model/SettingNames.h"
+#include "view/DevicePanel.h"
 
 namespace
 {
@@ -92,14 +93,15 @@ void CMainFrame::OnEditSelection(wxCommandEvent&)
 
 void CMainFrame::OnGetInfo(wxCommandEvent&)
 {
-    // The selection-information box comes with the panel view's keyboard navigation.
+    if (m_pCurrentTemplate != nullptr)
+        m_pPanel->ShowSelectionInfo();
 }
 
 void CMainFrame::OnSelectAll(wxCommandEvent&)
 {
     if (m_pCurrentTemplate == nullptr)
         return;
-    // Selecting every widget comes with the panel view; the menus follow what it selected.
+    m_pPanel->SelectAll(true);
     UpdateEditMenuFromHistory();
     Invalidate();
 }
