@@ -17,6 +17,7 @@
 #include "app/Preferences.h"
 #include "midi/MIDIDeviceManager.h"
 #include "midi/OldOSDialog.h"
+#include "midi/SelectMIDIDevices.h"
 #include "midi/VirtualMIDIBackend.h"
 #include "model/TrivexQXTemplate.h"
 #include "support/TestApp.h"
@@ -232,4 +233,18 @@ TEST_F(MainFrameTransfers, AShortMessageFillsTheStatusFields)
     EXPECT_EQ(Status(2), "Channel: 3");
     EXPECT_FALSE(Status(3).empty());
     EXPECT_FALSE(Status(4).empty());
+}
+
+TEST_F(MainFrameTransfers, ChoosingTheDevicesEndsAListenAndShowsTheSelection)
+{
+    Listen();
+    bool selectionShown = false;
+    EXPECT_TRUE(RunWithModalDialog([&] { RunMenuCommand(m_frame, kIdSelectMIDIDevices); },
+                                   [&](wxDialog& dialog) {
+                                       selectionShown = wxDynamicCast(&dialog, CSelectMIDIDevices) != nullptr;
+                                       EXPECT_FALSE(IsListeningForSysEx());
+                                   }));
+    EXPECT_TRUE(selectionShown);
+    EXPECT_FALSE(ListenChecked());
+    EXPECT_TRUE(m_frame->GetMenuBar()->IsEnabled(kIdListen));
 }
