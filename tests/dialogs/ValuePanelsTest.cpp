@@ -427,6 +427,14 @@ TEST_F(MIDIChannelPanelTest, OnlyTheChannelPanelReportsAMissingLayout)
         EXPECT_TRUE(channel->SetControl(&placed));
         Paint(channel);
         EXPECT_EQ(log.GetCount(), 1);
+        // Both are still windows of the settings window, empty ones, that its sizer can hold.
+        for (wxWindow* panel : {static_cast<wxWindow*>(silent), static_cast<wxWindow*>(channel)})
+        {
+            EXPECT_EQ(panel->GetParent(), m_window);
+            EXPECT_EQ(panel->GetChildren().GetCount(), 0u);
+            m_window->GetSizer()->Add(panel, 0, wxEXPAND, 5);
+        }
+        m_window->GetSizer()->Fit(m_window);
         EXPECT_EQ(m_template->GetHistorySize(), 0u);
     }
     EXPECT_TRUE(wxXmlResource::Get()->Load(layouts));

@@ -134,9 +134,11 @@ void CPotDialog::OnPickupClicked(wxCommandEvent& event)
 
 void CPotDialog::On14BitClicked(wxCommandEvent& event)
 {
-    if (GetState() != nullptr)
-        Submit(std::make_unique<CSetDisplayFormatCommand>(GetControl(), event.IsChecked() ? eDisplay14Bit : eDisplay0To127),
-               true);
+    if (GetState() == nullptr)
+        return;
+    // Unchecking goes back to 0 to 127, not to the format used before.
+    const eDisplayFormat format = event.IsChecked() ? eDisplay14Bit : eDisplay0To127;
+    Submit(std::make_unique<CSetDisplayFormatCommand>(GetControl(), format), true);
 }
 
 void CPotDialog::OnFormatSelected(wxCommandEvent& event)

@@ -45,12 +45,13 @@ void CPropertyPanel::UpdateControls()
 
 bool CPropertyPanel::LoadLayout(wxWindow* parent, const char* resource)
 {
-    if (!wxXmlResource::Get()->LoadPanel(this, parent, resource))
-    {
-        m_bComplete = false;
-        return false;
-    }
-    return true;
+    if (wxXmlResource::Get()->LoadPanel(this, parent, resource))
+        return true;
+    // Still a window of the settings window, only an empty one, so that it can be laid out and
+    // destroyed with the others.
+    wxPanel::Create(parent, wxID_ANY);
+    m_bComplete = false;
+    return false;
 }
 
 void CPropertyPanel::FindNumberField(NumberTextCtrl*& member, const char* name)

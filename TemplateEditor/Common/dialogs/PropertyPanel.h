@@ -46,8 +46,8 @@ protected:
     virtual void ControlChanged() = 0;
     virtual void LoadFields(const CBaseControlState& state) = 0;
 
-    // Loads the named resource into this panel; false (and the panel incomplete) when the
-    // resources hold no such layout.
+    // Loads the named resource into this panel; false when the resources hold no such layout,
+    // and the panel is then an empty, incomplete one.
     bool LoadLayout(wxWindow* parent, const char* resource);
     // Looks up the named control of the layout; a missing one, or one of another kind, leaves
     // member null and the panel incomplete.
