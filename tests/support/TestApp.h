@@ -73,6 +73,10 @@ public:
     CEditorTemplate* GetCurrentTemplate() override;
     void SetCurrentTemplate(CEditorTemplate* current) { m_pCurrentTemplate = current; }
 
+    // A main frame that a test made itself (not through start-up) becomes the application's, so
+    // that the seams reach it; null forgets it again.
+    void SetMainFrame(CMainFrame* frame) { m_pMainFrame = frame; }
+
     const std::vector<std::string>& GetFrameCalls() const { return m_frameCalls; }
     int CountFrameCalls(const std::string& call) const;
     void ClearFrameCalls() { m_frameCalls.clear(); }
