@@ -246,4 +246,20 @@ TEST_F(EditPortGroups, PortsTheUnitLacksAreNotShownAndComeBackUnchanged)
     EXPECT_EQ(Bytes(Groups()), before);
 }
 
+TEST_F(EditPortGroups, TheTemplateMenusRunOpensItOverTheFrameAndCancelKeepsTheGroups)
+{
+    const std::vector<int> before = Bytes(Groups());
+    const bool shown = RunShownModal([&] { ShowEditPortGroups(m_frame, *m_template); },
+                                     [&](wxDialog& dialog) {
+                                         EXPECT_EQ(dialog.GetId(), 10083);
+                                         EXPECT_EQ(dialog.GetParent(), m_frame);
+                                         EXPECT_EQ(Spin(dialog, "Common_Channel")->GetValue(), 7);
+                                         SetTick(Box(dialog, "As_Common_Ports"), true);
+                                         Click(dialog, wxID_CANCEL);
+                                     });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(m_template->GetHistorySize(), 0u);
+    EXPECT_EQ(Bytes(Groups()), before);
+}
+
 } // namespace

@@ -268,6 +268,21 @@ TEST_F(KbdZoneDialog, ListensToTheMIDIInputWhileItExists)
     Play(0x90, 60, 100);                               // and nobody is called
 }
 
+TEST_F(KbdZoneDialog, TheStripsRunOpensItTitledWithTheZoneNumber)
+{
+    const bool shown = RunShownModal([&] { ShowKbdZoneDialog(m_frame, Zone(), 1); },
+                                     [&](wxDialog& dialog) {
+                                         EXPECT_EQ(dialog.GetId(), 10029);
+                                         EXPECT_EQ(dialog.GetParent(), m_frame);
+                                         EXPECT_EQ(dialog.GetTitle(), "Keyboard zone 2 settings");
+                                         SetTick(Find<wxCheckBox>(dialog, "Mod_Wheel"), false);
+                                         Click(dialog, wxID_OK);
+                                     });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(m_template->GetHistorySize(), 1u);
+    EXPECT_FALSE(Zone().HasModWheel());
+}
+
 // Focus tests need the X server's keyboard focus: they run alone.
 TEST_F(KbdZoneDialog, RealKeyboardPlayedNotesFillTheFocusedNoteField)
 {

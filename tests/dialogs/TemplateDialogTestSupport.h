@@ -44,6 +44,28 @@ inline int RunModal(wxDialog& dialog, const std::function<void()>& whileOpen)
     return dialog.ShowModal();
 }
 
+// Runs show, which opens a dialog modally, and whileOpen on that dialog inside its event loop;
+// the dialog is ended afterwards if it is still open. False when no modal dialog appeared.
+inline bool RunShownModal(const std::function<void()>& show, const std::function<void(wxDialog&)>& whileOpen)
+{
+    bool found = false;
+    wxTheApp->CallAfter([&found, whileOpen] {
+        for (wxWindow* window : wxTopLevelWindows)
+        {
+            wxDialog* dialog = wxDynamicCast(window, wxDialog);
+            if (dialog == nullptr || !dialog->IsModal())
+                continue;
+            found = true;
+            whileOpen(*dialog);
+            if (dialog->IsModal())
+                dialog->EndModal(kStillOpen);
+            return;
+        }
+    });
+    show();
+    return found;
+}
+
 template <typename T>
 T* Find(wxWindow& dialog, const char* name)
 {

@@ -324,4 +324,19 @@ TEST_F(TemplateSettings, TheTemplateNameFieldTakesTheProfilesLength)
     EXPECT_EQ(static_cast<CNameValidator*>(maker->GetValidator())->GetMaxLength(), 13);
 }
 
+TEST_F(TemplateSettings, TheTemplateMenusRunOpensItOverTheFrameAndOKSubmits)
+{
+    const bool shown = RunShownModal([&] { ShowTemplateSettings(m_frame, *m_template); },
+                                     [&](wxDialog& dialog) {
+                                         EXPECT_EQ(dialog.GetId(), 10018);
+                                         EXPECT_EQ(dialog.GetParent(), m_frame);
+                                         EXPECT_TRUE(wxDynamicCast(&dialog, CTemplateSettings) != nullptr);
+                                         Find<wxTextCtrl>(dialog, "Template_Name")->SetValue("Renamed");
+                                         Click(dialog, wxID_OK);
+                                     });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(m_template->GetHistorySize(), 1u);
+    EXPECT_EQ(Locals().GetName(), "Renamed");
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include "dialogs/SpinFieldHelpers.h"
 #include "dialogs/WindowHelpers.h"
 #include "model/ControlTypes.h"
+#include "model/EditorTemplate.h"
 #include "model/TemplateDataCommands.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CEditPortGroups, wxDialog);
@@ -118,6 +119,7 @@ void CEditPortGroups::CreateControls(wxWindow* parent, wxWindowID id, const wxSt
         wxDialog::Create(parent, id, caption, pos, size, style);
         return;
     }
+    SetId(id); // the caller's id, not the layout's
     m_pCommonChannel = FindControl<wxSpinCtrl>(this, "Common_Channel");
     m_pCommonMIDIPort1 = FindControl<wxCheckBox>(this, "Common_Midi_Port_1");
     m_pCommonMIDIPort2 = FindControl<wxCheckBox>(this, "Common_Midi_Port_2");
@@ -305,4 +307,12 @@ void CEditPortGroups::OnRestoreDefaultsClick(wxCommandEvent&)
 {
     m_working = CTemplateGroupData();
     UpdateControls();
+}
+
+void ShowEditPortGroups(wxWindow* parent, CEditorTemplate& editorTemplate)
+{
+    CEditPortGroups dialog(parent, editorTemplate.GetGroupData(), CEditPortGroups::kDialogID,
+                           wxGetTranslation("Edit Port Groups"), wxDefaultPosition, wxSize(400, 300),
+                           wxDEFAULT_DIALOG_STYLE);
+    dialog.ShowModal();
 }

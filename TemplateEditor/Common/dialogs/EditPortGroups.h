@@ -5,6 +5,7 @@
 
 #include "model/TemplateGroupData.h"
 
+class CEditorTemplate;
 class wxCheckBox;
 class wxCommandEvent;
 class wxSpinCtrl;
@@ -80,3 +81,7 @@ private:
     wxDECLARE_DYNAMIC_CLASS(CEditPortGroups);
     wxDECLARE_EVENT_TABLE();
 };
+
+// The Template menu's "Edit Port Groups" over parent for the template's groups, modal, with the
+// dialog's id, caption and size; the caller refreshes the control settings window afterwards.
+void ShowEditPortGroups(wxWindow* parent, CEditorTemplate& editorTemplate);

@@ -120,6 +120,7 @@ void CKbdZoneDialog::CreateControls(wxWindow* parent, wxWindowID id, const wxStr
         wxDialog::Create(parent, id, caption, pos, size, style);
         return;
     }
+    SetId(id); // the caller's id, not the layout's
     m_pTopNote = FindControl<wxSpinCtrl>(this, "Top_Note");
     m_pTopNoteName = FindControl<wxStaticText>(this, "Top_Note_Name");
     m_pBottomNote = FindControl<wxSpinCtrl>(this, "Bottom_Note");
@@ -322,4 +323,12 @@ void CKbdZoneDialog::OnOkClick(wxCommandEvent&)
 void CKbdZoneDialog::OnCancelClick(wxCommandEvent&)
 {
     EndModal(-1);
+}
+
+void ShowKbdZoneDialog(wxWindow* parent, CKeyboardZone& zone, int zoneIndex)
+{
+    CKbdZoneDialog dialog(parent, zone, CKbdZoneDialog::kDialogID,
+                          wxString::Format(wxGetTranslation("Keyboard zone %d settings"), zoneIndex + 1),
+                          wxDefaultPosition, wxSize(400, 300), wxDEFAULT_DIALOG_STYLE);
+    dialog.ShowModal();
 }

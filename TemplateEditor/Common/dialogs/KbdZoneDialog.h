@@ -92,3 +92,7 @@ private:
     wxDECLARE_DYNAMIC_CLASS(CKbdZoneDialog);
     wxDECLARE_EVENT_TABLE();
 };
+
+// The settings of zone zoneIndex (0-3) over parent, modal, titled "Keyboard zone %d settings"
+// with the 1-based zone number: what the keyboard-zone strip and the frame's zone commands run.
+void ShowKbdZoneDialog(wxWindow* parent, CKeyboardZone& zone, int zoneIndex);

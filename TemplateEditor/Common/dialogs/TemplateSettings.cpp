@@ -18,6 +18,7 @@
 #include "dialogs/NameValidator.h"
 #include "dialogs/SpinFieldHelpers.h"
 #include "dialogs/WindowHelpers.h"
+#include "model/EditorTemplate.h"
 #include "model/SettingNames.h"
 #include "model/TemplateDataCommands.h"
 
@@ -142,6 +143,7 @@ void CTemplateSettings::CreateControls(wxWindow* parent, wxWindowID id, const wx
         wxDialog::Create(parent, id, caption, pos, size, style);
         return;
     }
+    SetId(id); // the caller's id, not the layout's
 
     m_pTemplateName = FindControl<wxTextCtrl>(this, "Template_Name");
     m_pMfrName = FindControl<wxTextCtrl>(this, "Manufacturer_Name");
@@ -396,4 +398,12 @@ void CTemplateSettings::OnRestoreDefaultsClick(wxCommandEvent&)
 {
     m_working.SetDefaults();
     UpdateControls();
+}
+
+void ShowTemplateSettings(wxWindow* parent, CEditorTemplate& editorTemplate)
+{
+    CTemplateSettings dialog(parent, editorTemplate.GetLocalData(), CTemplateSettings::kDialogID,
+                             wxGetTranslation("Template settings"), wxDefaultPosition, wxSize(400, 300),
+                             wxDEFAULT_DIALOG_STYLE);
+    dialog.ShowModal();
 }

@@ -5,6 +5,7 @@
 
 #include "model/TemplateLocalData.h"
 
+class CEditorTemplate;
 class wxBookCtrlBase;
 class wxCheckBox;
 class wxChoice;
@@ -38,10 +39,6 @@ public:
                 const wxString& caption = wxGetTranslation("Template settings"),
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                 long style = wxDEFAULT_DIALOG_STYLE);
-
-    // What the controls were filled from: the template's settings, or the defaults after
-    // "Restore_Defaults".
-    const CTemplateLocalData& GetWorkingCopy() const { return m_working; }
 
 private:
     void CreateControls(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
@@ -95,3 +92,7 @@ private:
     wxDECLARE_DYNAMIC_CLASS(CTemplateSettings);
     wxDECLARE_EVENT_TABLE();
 };
+
+// The Template menu's "Template settings" over parent for the template's settings, modal, with
+// the dialog's id, caption and size; the caller selects its current template again afterwards.
+void ShowTemplateSettings(wxWindow* parent, CEditorTemplate& editorTemplate);
