@@ -2,6 +2,7 @@
 
 #include "dialogs/EditControlDialog.h"
 #include "edition/TrivexQXVentoPanel.h"
+#include "midi/OSUpdateFile.h"
 #include "model/BaseControlState.h"
 #include "model/PlacedControl.h"
 #include "model/TemplateBank.h"
@@ -91,7 +92,7 @@ CEditorTemplate* CTrivexQXVentoEditorApp::CreateTemplate() { return new CTrivexQ
 ITemplateBank* CTrivexQXVentoEditorApp::CreateTemplateBank() { return new CTemplateBank; }
 IBulkEntry* CTrivexQXVentoEditorApp::CreatePatch() { return nullptr; }
 ITemplateBank* CTrivexQXVentoEditorApp::CreatePatchBank() { return nullptr; }
-COSUpdateFile* CTrivexQXVentoEditorApp::CreateOSUpdateFile() { return nullptr; }
+COSUpdateFile* CTrivexQXVentoEditorApp::CreateOSUpdateFile() { return new COSUpdateFile; }
 // The edition's layout of the controls joins the panel with the panel view.
 CDevicePanel* CTrivexQXVentoEditorApp::CreatePanel() { return new CTrivexQXVentoPanel; }
 

@@ -457,3 +457,8 @@ wxString CEditorApp::LocateBundleResource(const wxString& name, const wxString& 
 {
     return FindBundleResource(name, extension);
 }
+
+bool CEditorApp::ListenForMainFrame()
+{
+    return m_pMainFrame != nullptr && ListenForSysEx(m_pMainFrame, m_pMainFrame);
+}

@@ -204,6 +204,10 @@ public:
     // (path in as the proposal, out as the choice; false when cancelled) and FindBundleResource.
     virtual bool AskTemplateFilePath(wxString& path, bool save, const wxString& wildcard);
     virtual wxString LocateBundleResource(const wxString& name, const wxString& extension);
+    // The firmware-update dialog takes the device manager's listen while it is open and hands it
+    // back here when it closes: the main frame listens for a template dump again. False when there
+    // is no main frame or no input port is open.
+    virtual bool ListenForMainFrame();
 
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
