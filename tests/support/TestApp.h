@@ -77,6 +77,8 @@ public:
     // A main frame that a test made itself (not through start-up) becomes the application's, so
     // that the seams reach it; null forgets it again.
     void SetMainFrame(CMainFrame* frame) { m_pMainFrame = frame; }
+    // The device-lost notices show once per run; a test that wants to see one starts afresh.
+    void ResetDeviceLostNotice() { m_bDeviceLostNoticeShown = false; }
     // Device-profile switches a test turns for a while, to see what a unit of another kind gets
     // (which rows a dialog shows, say); every question answers as the edition does until set.
     enum class eProfileSwitch
