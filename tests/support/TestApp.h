@@ -73,6 +73,10 @@ public:
     CEditorTemplate* GetCurrentTemplate() override;
     void SetCurrentTemplate(CEditorTemplate* current) { m_pCurrentTemplate = current; }
 
+    // The panel view's first selected control, as a test sets it (null: none).
+    CPlacedControl* GetFirstSelectedControl() override { return m_pFirstSelected; }
+    void SetFirstSelectedControl(CPlacedControl* control) { m_pFirstSelected = control; }
+
     const std::vector<std::string>& GetFrameCalls() const { return m_frameCalls; }
     int CountFrameCalls(const std::string& call) const;
     void ClearFrameCalls() { m_frameCalls.clear(); }
@@ -85,6 +89,7 @@ private:
     std::vector<ProblemReport> m_problemReports;
     int m_shownSettingsIndex = -1;
     CEditorTemplate* m_pCurrentTemplate = nullptr;
+    CPlacedControl* m_pFirstSelected = nullptr;
     std::vector<Message> m_messages;
     std::deque<int> m_answers;
     std::function<void()> m_messageHook;

@@ -123,17 +123,19 @@ bool CEditorApp::IsControlSettingsShowing(int index)
 void CEditorApp::RefreshControlSettings(CPlacedControl* control)
 {
     if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
-        settings->SetControl(control);
+        settings->RefreshPanels(control);
 }
 
-void CEditorApp::RebuildControlSettings(CPlacedControl* control, ePanelBuilder)
+void CEditorApp::RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder)
 {
-    // The window has no property panels yet: it takes the control and stays hidden.
     if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
-    {
-        settings->Show(false);
-        settings->SetControl(control);
-    }
+        settings->RebuildPanels(control, builder);
+}
+
+CPlacedControl* CEditorApp::GetFirstSelectedControl()
+{
+    // The panel view keeps no selection of placed controls yet: nothing is selected.
+    return nullptr;
 }
 
 void CEditorApp::UpdateEditMenu(bool canUndo, bool canRedo)
