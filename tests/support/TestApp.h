@@ -77,6 +77,10 @@ public:
     CPlacedControl* GetFirstSelectedControl() override { return m_pFirstSelected; }
     void SetFirstSelectedControl(CPlacedControl* control) { m_pFirstSelected = control; }
 
+    // A main frame that a test made itself (not through start-up) becomes the application's, so
+    // that the seams reach it; null forgets it again.
+    void SetMainFrame(CMainFrame* frame) { m_pMainFrame = frame; }
+
     const std::vector<std::string>& GetFrameCalls() const { return m_frameCalls; }
     int CountFrameCalls(const std::string& call) const;
     void ClearFrameCalls() { m_frameCalls.clear(); }
