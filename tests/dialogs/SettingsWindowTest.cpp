@@ -23,13 +23,24 @@ struct StackCase
 // 63 a continuous control without pitch bend.
 const StackCase kStacks[] = {
     {"PotDisabled", 0, eMIDIDisabled, {"CGenericDialog"}},
-    {"PotSysEx", 0, eMIDISysEx, {"CGenericDialog", "CSysExDialog"}},
-    {"WheelPitchBend", 64, eMIDIPitchBend, {"CGenericDialog"}},
-    {"PotAftertouch", 0, eMIDIAftertouch, {"CGenericDialog", "wxPanel"}},
+    {"PotCC", 0, eMIDICC, {"CGenericDialog", "CMIDIChannelDialog", "CCCDialog", "CSnapValueDialog", "CPotDialog"}},
+    {"PotNRPN", 0, eMIDINRPN, {"CGenericDialog", "CMIDIChannelDialog", "CNRPNDialog", "CSnapValueDialog", "CPotDialog"}},
+    {"EncoderRPN", 8, eMIDIRPN, {"CGenericDialog", "CMIDIChannelDialog", "CNRPNDialog", "CSnapValueDialog", "CPotDialog"}},
+    {"PotSysEx", 0, eMIDISysEx, {"CGenericDialog", "CSysExDialog", "CSnapValueDialog", "CPotDialog"}},
+    {"WheelPitchBend", 64, eMIDIPitchBend, {"CGenericDialog", "CMIDIChannelDialog", "CPotDialog"}},
+    {"PotAftertouch", 0, eMIDIAftertouch, {"CGenericDialog", "CMIDIChannelDialog", "wxPanel"}},
     {"ButtonDisabled", 24, eMIDIDisabled, {"CGenericDialog"}},
-    {"ButtonSysEx", 24, eMIDISysEx, {"CGenericDialog", "CSysExDialog"}},
-    {"ButtonProgramChange", 24, eMIDIProgramChange, {"CGenericDialog", "wxStaticLine"}},
-    // Types without a stack for the kind leave the window empty.
+    {"ButtonCC", 24, eMIDICC, {"CGenericDialog", "CMIDIChannelDialog", "CCCDialog", "CSnapValueDialog", "CButtonDialog"}},
+    {"ButtonNRPN", 24, eMIDINRPN, {"CGenericDialog", "CMIDIChannelDialog", "CNRPNDialog", "CSnapValueDialog", "CButtonDialog"}},
+    {"ButtonRPN", 24, eMIDIRPN, {"CGenericDialog", "CMIDIChannelDialog", "CNRPNDialog", "CSnapValueDialog", "CButtonDialog"}},
+    {"ButtonSysEx", 24, eMIDISysEx, {"CGenericDialog", "CSysExDialog", "CSnapValueDialog", "CButtonDialog"}},
+    {"ButtonMMC", 24, eMIDIMMC, {"CGenericDialog", "CMMCDialog"}},
+    {"ButtonNoteOn", 24, eMIDINoteOn, {"CGenericDialog", "CMIDIChannelDialog", "CNoteOnDialog"}},
+    {"ButtonNoteOff", 24, eMIDINoteOff, {"CGenericDialog", "CMIDIChannelDialog", "CNoteOnDialog"}},
+    {"ButtonProgramChange", 24, eMIDIProgramChange,
+     {"CGenericDialog", "CMIDIChannelDialog", "wxStaticLine", "CSnapValueDialog", "CButtonDialog"}},
+    {"DrumPadDrumNote", 70, eMIDIDrumNote, {"CGenericDialog", "CMIDIChannelDialog", "CDrumnoteDialog"}},
+    // Types without a stack for the kind leave the window shown and empty.
     {"PotBankSelect", 0, eMIDIBankSelect, {}},
     {"ButtonBankSelect", 24, eMIDIBankSelect, {}},
     {"PotMMC", 0, eMIDIMMC, {}},
@@ -61,11 +72,11 @@ INSTANTIATE_TEST_SUITE_P(Builders, SettingsWindowStacks, ::testing::ValuesIn(kSt
 TEST_F(SettingsWindowTest, TheAftertouchSpacerAndTheProgramChangeLineHaveTheirSizes)
 {
     Open(0, eMIDIAftertouch);
-    ASSERT_EQ(Panels().size(), 2u);
-    EXPECT_EQ(Panels()[1]->GetSize().GetHeight(), 15);
+    ASSERT_EQ(Panels().size(), 3u);
+    EXPECT_EQ(Panels()[2]->GetSize().GetHeight(), 15);
     Open(24, eMIDIProgramChange);
-    ASSERT_EQ(Panels().size(), 2u);
-    wxSizerItem* line = m_settings->GetSizer()->GetItem(Panels()[1]);
+    ASSERT_EQ(Panels().size(), 5u);
+    wxSizerItem* line = m_settings->GetSizer()->GetItem(Panels()[2]);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->GetBorder(), 10);
     EXPECT_EQ(m_settings->GetSizer()->GetItem(Panels()[0])->GetBorder(), 5);
@@ -118,6 +129,7 @@ TEST_F(SettingsWindowTest, EditingTheShownControlRefreshesThePanelsInPlace)
 {
     Open(0, eMIDISysEx);
     const std::vector<wxWindow*> panels = Panels();
+    ASSERT_EQ(panels.size(), 4u);
     CPlacedControl again(0, State(0));
     again.Edit(false);
     EXPECT_EQ(Panels(), panels);
@@ -126,8 +138,8 @@ TEST_F(SettingsWindowTest, EditingTheShownControlRefreshesThePanelsInPlace)
 
     // Another control rebuilds the stack.
     Open(1, eMIDISysEx);
-    EXPECT_EQ(Stack(), (std::vector<std::string>{"CGenericDialog", "CSysExDialog"}));
-    EXPECT_NE(Panels(), panels);
+    EXPECT_EQ(Stack().size(), 4u);
+    EXPECT_NE(Panels()[0], panels[0]);
     EXPECT_EQ(m_settings->GetControlIndex(), 1);
 }
 
@@ -204,27 +216,27 @@ TEST_F(SettingsWindowTest, AContextMenuClickOpensNoMenu)
     EXPECT_TRUE(Panels()[1]->GetEventHandler()->ProcessEvent(event));
 }
 
-TEST_F(SettingsWindowTest, TabMovesFromTheLastFieldOfOnePanelToTheNextPanel)
+// Focus moves between windows of the X server: it runs alone, as the typing tests do.
+TEST_F(SettingsWindowTest, RealKeyboardTabMovesFromOnePanelToTheNextAndWrapsAround)
 {
     Open(0, eMIDISysEx);
     const std::vector<wxWindow*> panels = Panels();
-    // The generic panel hands the navigation on when it leaves its last field.
-    wxNavigationKeyEvent forward;
-    forward.SetDirection(true);
-    forward.SetEventObject(panels[0]);
-    m_settings->GetEventHandler()->ProcessEvent(forward);
-    Settle();
-    wxWindow* focus = wxWindow::FindFocus();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_TRUE(focus == panels[1] || focus->GetParent() == panels[1]);
-
-    // Backwards from the SysEx panel, and wrapping around from the first panel.
-    wxNavigationKeyEvent backward;
-    backward.SetDirection(false);
-    backward.SetEventObject(panels[0]);
-    m_settings->GetEventHandler()->ProcessEvent(backward);
-    Settle();
-    focus = wxWindow::FindFocus();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_TRUE(focus == panels[1] || focus->GetParent() == panels[1]);
+    ASSERT_EQ(panels.size(), 4u);
+    // A panel hands the navigation on to the window when it leaves its last (first) field.
+    const auto leave = [&](std::size_t from, bool forward) {
+        wxNavigationKeyEvent event;
+        event.SetDirection(forward);
+        event.SetEventObject(panels[from]);
+        m_settings->GetEventHandler()->ProcessEvent(event);
+        Settle();
+        wxWindow* focus = wxWindow::FindFocus();
+        for (std::size_t i = 0; i < panels.size(); ++i)
+            if (focus != nullptr && (focus == panels[i] || panels[i]->IsDescendant(focus)))
+                return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_EQ(leave(0, true), 1);
+    EXPECT_EQ(leave(1, false), 0);
+    EXPECT_EQ(leave(0, false), 3);
+    EXPECT_EQ(leave(3, true), 0);
 }

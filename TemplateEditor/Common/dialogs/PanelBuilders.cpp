@@ -7,8 +7,17 @@
 #include <wx/statline.h>
 
 #include "app/EditorApp.h"
+#include "dialogs/ButtonDialog.h"
+#include "dialogs/CCDialog.h"
+#include "dialogs/DrumnoteDialog.h"
 #include "dialogs/GenericDialog.h"
+#include "dialogs/MIDIChannelDialog.h"
+#include "dialogs/MMCDialog.h"
+#include "dialogs/NRPNDialog.h"
 #include "dialogs/NameDialog.h"
+#include "dialogs/NoteOnDialog.h"
+#include "dialogs/PotDialog.h"
+#include "dialogs/SnapValueDialog.h"
 #include "dialogs/SysExDialog.h"
 #include "model/PlacedControl.h"
 
@@ -32,6 +41,10 @@ Panel* CreatePanel(wxWindow* window)
 {
     Panel* panel = new Panel;
     panel->Create(window, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    // A panel whose layout is missing is still added, as an empty panel of the window (so it is
+    // laid out and destroyed with the others).
+    if (panel->GetHandle() == nullptr)
+        panel->wxPanel::Create(window);
     AddToStack(window, panel, kPanelBorder);
     return panel;
 }
@@ -107,12 +120,22 @@ bool AddDisabledPanels(wxWindow* window, CPlacedControl* control)
 bool AddCCPanels(wxWindow* window, CPlacedControl* control)
 {
     AddGenericPanel(window, control);
+    AddPanel<CMIDIChannelDialog>(window, control);
+    AddPanel<CCCDialog>(window, control);
+    if (wxGetApp().CanHaveSnapshotValue(control->GetIndex()))
+        AddPanel<CSnapValueDialog>(window, control);
+    AddPanel<CPotDialog>(window, control);
     return true;
 }
 
 bool AddNRPNPanels(wxWindow* window, CPlacedControl* control)
 {
     AddGenericPanel(window, control);
+    AddPanel<CMIDIChannelDialog>(window, control);
+    AddPanel<CNRPNDialog>(window, control);
+    if (wxGetApp().CanHaveSnapshotValue(control->GetIndex()))
+        AddPanel<CSnapValueDialog>(window, control);
+    AddPanel<CPotDialog>(window, control);
     return true;
 }
 
@@ -120,18 +143,23 @@ bool AddSysExPanels(wxWindow* window, CPlacedControl* control)
 {
     AddGenericPanel(window, control);
     AddPanel<CSysExDialog>(window, control);
+    AddPanel<CSnapValueDialog>(window, control);
+    AddPanel<CPotDialog>(window, control);
     return true;
 }
 
 bool AddPitchBendPanels(wxWindow* window, CPlacedControl* control)
 {
     AddGenericPanel(window, control);
+    AddPanel<CMIDIChannelDialog>(window, control);
+    AddPanel<CPotDialog>(window, control);
     return true;
 }
 
 bool AddAftertouchPanels(wxWindow* window, CPlacedControl* control)
 {
     AddGenericPanel(window, control);
+    AddPanel<CMIDIChannelDialog>(window, control);
     AddSpacer(window);
     return true;
 }
@@ -145,12 +173,20 @@ bool AddButtonDisabledPanels(wxWindow* window, CPlacedControl* control)
 bool AddButtonCCPanels(wxWindow* window, CPlacedControl* control)
 {
     AddButtonGenericPanel(window, control);
+    AddPanel<CMIDIChannelDialog>(window, control);
+    AddPanel<CCCDialog>(window, control);
+    AddPanel<CSnapValueDialog>(window, control);
+    AddPanel<CButtonDialog>(window, control);
     return true;
 }
 
 bool AddButtonNRPNPanels(wxWindow* window, CPlacedControl* control)
 {
     AddButtonGenericPanel(window, control);
+    AddPanel<CMIDIChannelDialog>(window, control);
+    AddPanel<CNRPNDialog>(window, control);
+    AddPanel<CSnapValueDialog>(window, control);
+    AddPanel<CButtonDialog>(window, control);
     return true;
 }
 
@@ -158,31 +194,41 @@ bool AddButtonSysExPanels(wxWindow* window, CPlacedControl* control)
 {
     AddButtonGenericPanel(window, control);
     AddPanel<CSysExDialog>(window, control);
+    AddPanel<CSnapValueDialog>(window, control);
+    AddPanel<CButtonDialog>(window, control);
     return true;
 }
 
 bool AddButtonMMCPanels(wxWindow* window, CPlacedControl* control)
 {
     AddButtonGenericPanel(window, control);
+    AddPanel<CMMCDialog>(window, control);
     return true;
 }
 
 bool AddButtonNotePanels(wxWindow* window, CPlacedControl* control)
 {
     AddButtonGenericPanel(window, control);
+    AddPanel<CMIDIChannelDialog>(window, control);
+    AddPanel<CNoteOnDialog>(window, control);
     return true;
 }
 
 bool AddButtonProgramChangePanels(wxWindow* window, CPlacedControl* control)
 {
     AddButtonGenericPanel(window, control);
+    AddPanel<CMIDIChannelDialog>(window, control);
     AddHorizontalLine(window);
+    AddPanel<CSnapValueDialog>(window, control);
+    AddPanel<CButtonDialog>(window, control);
     return true;
 }
 
 bool AddButtonDrumNotePanels(wxWindow* window, CPlacedControl* control)
 {
     AddButtonGenericPanel(window, control);
+    AddPanel<CMIDIChannelDialog>(window, control);
+    AddPanel<CDrumnoteDialog>(window, control);
     return true;
 }
 
