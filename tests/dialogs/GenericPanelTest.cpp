@@ -79,6 +79,15 @@ TEST_F(GenericPanelTest, TypingANameMakesOneCommandPerChangeAndUndoShowsTheOldNa
     EXPECT_EQ(State(kPot)->GetName(), "Old");
     EXPECT_EQ(Name()->GetValue(), "Old");
     EXPECT_EQ(HistorySize(), 5);
+
+    // Typing now drops the redo tail, so the command's refresh runs inside the field's handler:
+    // the window is refreshed in place, never rebuilt under it.
+    const std::vector<wxWindow*> panels = Panels();
+    Name()->SetValue("New");
+    EXPECT_EQ(HistorySize(), 1);
+    EXPECT_EQ(Panels(), panels);
+    EXPECT_TRUE(m_settings->IsShown());
+    EXPECT_EQ(State(kPot)->GetName(), "New");
 }
 
 TEST_F(GenericPanelTest, TheNameKeepsToTheUnitsEightCharacters)
