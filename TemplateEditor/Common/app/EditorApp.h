@@ -165,6 +165,9 @@ public:
     // Hides the settings window, points it at the control, replaces its panels with the builder's
     // (none for eNoPanels), fits and shows it.
     virtual void RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder);
+    // The first placed control of the panel view's selection (null: nothing selected); the
+    // settings window compares it with the control it shows.
+    virtual CPlacedControl* GetFirstSelectedControl();
 
     // Auto-complete word list: remembers a word offered while names are typed.
     virtual void AddAutoCompleteWord(const wxString& word);
