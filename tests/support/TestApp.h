@@ -86,7 +86,7 @@ public:
     enum class eProfileSwitch
     {
         ManufacturerName, PortGroups, GroupPages, XYPad, FourPadSpringModes, SynthModes,
-        AutoSnapshot, SynthTemplateOption, PotPickupStrategy, Keyboard, Transpose,
+        AutoSnapshot, SynthTemplateOption, PotPickupStrategy, Keyboard, KeyboardZones, Transpose,
         AfterTouchSetting, MIDIPort2, USBPort2, USBPort3,
     };
     void SetProfileSwitch(eProfileSwitch question, bool answer) { m_profileSwitches[question] = answer; }
@@ -101,6 +101,7 @@ public:
     bool HasSynthTemplateOption() override;
     bool HasPotPickupStrategy() override;
     bool HasKeyboard() override;
+    bool HasKeyboardZones() override;
     bool HasTranspose() override;
     bool HasAfterTouchSetting() override;
     bool HasMIDIPort2() override;

@@ -462,3 +462,8 @@ wxString CEditorApp::LocateBundleResource(const wxString& name, const wxString& 
 {
     return FindBundleResource(name, extension);
 }
+
+void CEditorApp::ShowKbdZoneDialogFor(CKeyboardZone&, int)
+{
+    // The dialog lives in a library above this one: the edition opens it.
+}

@@ -14,6 +14,7 @@ class CBaseControlState;
 class CDevicePanel;
 class CEditControlDialog;
 class CEditorTemplate;
+class CKeyboardZone;
 class CMainFrame;
 class COSUpdateFile;
 class CPlacedControl;
@@ -207,6 +208,11 @@ public:
     // (path in as the proposal, out as the choice; false when cancelled) and FindBundleResource.
     virtual bool AskTemplateFilePath(wxString& path, bool save, const wxString& wildcard);
     virtual wxString LocateBundleResource(const wxString& name, const wxString& extension);
+
+    // Dialogs of the library above the panel's: the keyboard-zone strip opens zone zoneIndex's
+    // settings (dialogs/KbdZoneDialog.h) through the edition, modal over the main frame. Does
+    // nothing here.
+    virtual void ShowKbdZoneDialogFor(CKeyboardZone& zone, int zoneIndex);
 
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
