@@ -136,10 +136,12 @@ TEST_F(SettingsWindowTest, EditingTheShownControlRefreshesThePanelsInPlace)
     EXPECT_EQ(m_settings->GetControl(), &again);
     EXPECT_EQ(GetTestApp().CountFrameCalls("RefreshControlSettings 0"), 1);
 
-    // Another control rebuilds the stack.
+    // Another control rebuilds the stack: the old panels are gone (a new panel may well be
+    // allocated where an old one stood, so the pointers themselves prove nothing).
+    const wxWeakRef<wxWindow> oldFirstPanel(panels[0]);
     Open(1, eMIDISysEx);
     EXPECT_EQ(Stack().size(), 4u);
-    EXPECT_NE(Panels()[0], panels[0]);
+    EXPECT_EQ(oldFirstPanel.get(), nullptr);
     EXPECT_EQ(m_settings->GetControlIndex(), 1);
 }
 
