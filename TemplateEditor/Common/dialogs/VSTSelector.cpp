@@ -10,6 +10,7 @@
 
 #include "app/EditorApp.h"
 #include "app/Preferences.h"
+#include "dialogs/DialogLayout.h"
 #include "dialogs/ExaminingPlugins.h"
 #include "model/EditorTemplate.h"
 
@@ -68,13 +69,8 @@ bool CVSTSelector::Create(wxWindow* parent, wxWindowID id, const wxString& capti
 void CVSTSelector::CreateControls(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                   const wxSize& size, long style)
 {
-    if (!wxXmlResource::Get()->LoadDialog(this, parent, kLayoutName))
-    {
-        wxLogError("Missing wxXmlResource::Get()->Load() in OnInit()?");
-        wxDialog::Create(parent, id, caption, pos, size, style);
+    if (!LoadDialogLayout(this, parent, kLayoutName, id, caption, pos, size, style))
         return;
-    }
-    SetId(id);
     SetTitle(caption);
     m_pPluginList = wxDynamicCast(FindWindow(XRCID("VST_Plugins_Found")), wxListCtrl);
     m_pOkButton = wxDynamicCast(FindWindow(wxID_OK), wxButton);
