@@ -1,6 +1,8 @@
 #include "edition/TrivexQXVentoEditorApp.h"
 
+#include "app/MainFrame.h"
 #include "dialogs/EditControlDialog.h"
+#include "dialogs/KbdZoneDialog.h"
 #include "edition/TrivexQXVentoPanel.h"
 #include "midi/OSUpdateFile.h"
 #include "model/BaseControlState.h"
@@ -148,3 +150,8 @@ bool CTrivexQXVentoEditorApp::IsButtonControl(int index) { return CTrivexQXTempl
 
 wxString CTrivexQXVentoEditorApp::GetDefaultMIDIPortName() { return "Trivex QX MIDI"; }
 wxString CTrivexQXVentoEditorApp::GetResourceBaseName() { return "TrivexQXVentoEditor"; }
+
+void CTrivexQXVentoEditorApp::ShowKbdZoneDialogFor(CKeyboardZone& zone, int zoneIndex)
+{
+    ShowKbdZoneDialog(GetMainFrame(), zone, zoneIndex);
+}

@@ -73,4 +73,7 @@ public:
     bool IsButtonControl(int index) override;
     wxString GetDefaultMIDIPortName() override;
     wxString GetResourceBaseName() override;
+
+    // The keyboard-zone strip's dialog, over the main frame.
+    void ShowKbdZoneDialogFor(CKeyboardZone& zone, int zoneIndex) override;
 };

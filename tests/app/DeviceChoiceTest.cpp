@@ -1,7 +1,7 @@
 // The choice of the MIDI devices at start-up, and the device-lost notice of the idle pass.
 #include <gtest/gtest.h>
 
-#include "AppSession.h"
+#include "support/AppSession.h"
 #include "app/MainFrame.h"
 #include "app/Preferences.h"
 #include "midi/MIDIDeviceManager.h"

@@ -4,7 +4,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
-#include "AppSession.h"
+#include "support/AppSession.h"
 #include "app/MainFrame.h"
 #include "app/SyxFileDropTarget.h"
 #include "support/TestApp.h"

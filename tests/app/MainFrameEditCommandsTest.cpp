@@ -7,7 +7,7 @@
 
 #include <wx/menu.h>
 
-#include "AppSession.h"
+#include "support/AppSession.h"
 #include "FrameCommands.h"
 #include "app/MainFrame.h"
 #include "app/MenuIds.h"

@@ -4,7 +4,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
-#include "AppSession.h"
+#include "support/AppSession.h"
 #include "app/MainFrame.h"
 #include "app/MenuIds.h"
 #include "view/DevicePanel.h"

@@ -5,7 +5,7 @@
 
 #include <wx/menu.h>
 
-#include "AppSession.h"
+#include "support/AppSession.h"
 #include "app/MainFrame.h"
 #include "app/MenuIds.h"
 #include "support/TestApp.h"

@@ -10,7 +10,7 @@
 #include <wx/dialog.h>
 #include <wx/menu.h>
 
-#include "AppSession.h"
+#include "support/AppSession.h"
 #include "FrameCommands.h"
 #include "app/MainFrame.h"
 #include "app/MenuIds.h"

@@ -6,7 +6,7 @@
 #include <wx/filename.h>
 #include <wx/textfile.h>
 
-#include "AppSession.h"
+#include "support/AppSession.h"
 #include "app/MainFrame.h"
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"

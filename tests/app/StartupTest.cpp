@@ -3,7 +3,7 @@
 
 #include <wx/filename.h>
 
-#include "AppSession.h"
+#include "support/AppSession.h"
 #include "app/MainFrame.h"
 #include "support/ScratchFolder.h"
 #include "support/TestApp.h"

@@ -48,14 +48,23 @@ inline int RunModal(wxDialog& dialog, const std::function<void()>& whileOpen)
 // the dialog is ended afterwards if it is still open. False when no modal dialog appeared.
 inline bool RunShownModal(const std::function<void()>& show, const std::function<void(wxDialog&)>& whileOpen)
 {
-    bool found = false;
-    wxTheApp->CallAfter([&found, whileOpen] {
+    // The queued call outlives this function when no dialog opened: it then finds the run over
+    // and does nothing, instead of closing the next test's dialog.
+    struct Run
+    {
+        bool found = false;
+        bool over = false;
+    };
+    const auto run = std::make_shared<Run>();
+    wxTheApp->CallAfter([run, whileOpen] {
+        if (run->over)
+            return;
         for (wxWindow* window : wxTopLevelWindows)
         {
             wxDialog* dialog = wxDynamicCast(window, wxDialog);
             if (dialog == nullptr || !dialog->IsModal())
                 continue;
-            found = true;
+            run->found = true;
             whileOpen(*dialog);
             if (dialog->IsModal())
                 dialog->EndModal(kStillOpen);
@@ -63,7 +72,8 @@ inline bool RunShownModal(const std::function<void()>& show, const std::function
         }
     });
     show();
-    return found;
+    run->over = true;
+    return run->found;
 }
 
 template <typename T>

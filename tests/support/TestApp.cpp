@@ -163,6 +163,7 @@ bool CTestApp::HasAutoSnapshot() { return Answer(eProfileSwitch::AutoSnapshot, C
 bool CTestApp::HasSynthTemplateOption() { return Answer(eProfileSwitch::SynthTemplateOption, CTrivexQXVentoEditorApp::HasSynthTemplateOption()); }
 bool CTestApp::HasPotPickupStrategy() { return Answer(eProfileSwitch::PotPickupStrategy, CTrivexQXVentoEditorApp::HasPotPickupStrategy()); }
 bool CTestApp::HasKeyboard() { return Answer(eProfileSwitch::Keyboard, CTrivexQXVentoEditorApp::HasKeyboard()); }
+bool CTestApp::HasKeyboardZones() { return Answer(eProfileSwitch::KeyboardZones, CTrivexQXVentoEditorApp::HasKeyboardZones()); }
 bool CTestApp::HasTranspose() { return Answer(eProfileSwitch::Transpose, CTrivexQXVentoEditorApp::HasTranspose()); }
 bool CTestApp::HasAfterTouchSetting() { return Answer(eProfileSwitch::AfterTouchSetting, CTrivexQXVentoEditorApp::HasAfterTouchSetting()); }
 bool CTestApp::HasMIDIPort2() { return Answer(eProfileSwitch::MIDIPort2, CTrivexQXVentoEditorApp::HasMIDIPort2()); }

@@ -74,6 +74,10 @@ public:
     CEditorTemplate* GetCurrentTemplate() override;
     void SetCurrentTemplate(CEditorTemplate* current) { m_pCurrentTemplate = current; }
 
+    // The panel view's first selected control, as a test sets it (null: none).
+    CPlacedControl* GetFirstSelectedControl() override { return m_pFirstSelected; }
+    void SetFirstSelectedControl(CPlacedControl* control) { m_pFirstSelected = control; }
+
     // A main frame that a test made itself (not through start-up) becomes the application's, so
     // that the seams reach it; null forgets it again.
     void SetMainFrame(CMainFrame* frame) { m_pMainFrame = frame; }
@@ -84,7 +88,7 @@ public:
     enum class eProfileSwitch
     {
         ManufacturerName, PortGroups, GroupPages, XYPad, FourPadSpringModes, SynthModes,
-        AutoSnapshot, SynthTemplateOption, PotPickupStrategy, Keyboard, Transpose,
+        AutoSnapshot, SynthTemplateOption, PotPickupStrategy, Keyboard, KeyboardZones, Transpose,
         AfterTouchSetting, MIDIPort2, USBPort2, USBPort3,
     };
     void SetProfileSwitch(eProfileSwitch question, bool answer) { m_profileSwitches[question] = answer; }
@@ -99,6 +103,7 @@ public:
     bool HasSynthTemplateOption() override;
     bool HasPotPickupStrategy() override;
     bool HasKeyboard() override;
+    bool HasKeyboardZones() override;
     bool HasTranspose() override;
     bool HasAfterTouchSetting() override;
     bool HasMIDIPort2() override;
@@ -118,6 +123,7 @@ private:
     std::vector<ProblemReport> m_problemReports;
     int m_shownSettingsIndex = -1;
     CEditorTemplate* m_pCurrentTemplate = nullptr;
+    CPlacedControl* m_pFirstSelected = nullptr;
     std::vector<Message> m_messages;
     std::deque<int> m_answers;
     std::function<void()> m_messageHook;

@@ -8,7 +8,7 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
-#include "AppSession.h"
+#include "support/AppSession.h"
 #include "model/ControlTypes.h"
 
 class CBaseControlState;

@@ -40,7 +40,8 @@ void ExpectDarkFrameRing(const wxImage& image, const CPanelRect& r)
 // A transparent pixel would show whatever the off-screen bitmap held before.
 TEST(Pictures, AreOpaque)
 {
-    for (const char* name : {"Font.png", "Background.png", "signatures.png"})
+    for (const char* name : {"Font.png", "Background.png", "signatures.png", "Keyboard.png", "zoneleft.png",
+                             "zoneleftgrey.png", "zoneright.png", "zonerightgrey.png"})
     {
         const wxImage image = LoadResource(name);
         ASSERT_TRUE(image.IsOk()) << name;

@@ -12,3 +12,13 @@ CRaster DrawBackgroundPicture();
 
 // "signatures": the abstract drawing of the About box.
 CRaster DrawSignaturesPicture();
+
+// "Keyboard": the keys of the whole note range, light on dark, for units with keyboard zones.
+CRaster DrawKeyboardPicture();
+
+// "zoneleft", "zoneleftgrey", "zoneright", "zonerightgrey": the end caps of a keyboard-zone bar,
+// coloured for an active zone and grey for an inactive one.
+CRaster DrawZoneLeftPicture();
+CRaster DrawZoneLeftGreyPicture();
+CRaster DrawZoneRightPicture();
+CRaster DrawZoneRightGreyPicture();

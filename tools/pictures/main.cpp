@@ -1,5 +1,5 @@
 // Draws the editor's pictures.
-//   te_pictures write <folder>   writes Font.png, Background.png and signatures.png there
+//   te_pictures write <folder>   writes every picture of the list below there
 //   te_pictures check <folder>   exits 1 unless the pictures there are exactly what it draws
 #include <cstdio>
 #include <cstring>
@@ -20,6 +20,11 @@ const CPicture kPictures[] = {
     {"Font.png", DrawFontPicture},
     {"Background.png", DrawBackgroundPicture},
     {"signatures.png", DrawSignaturesPicture},
+    {"Keyboard.png", DrawKeyboardPicture},
+    {"zoneleft.png", DrawZoneLeftPicture},
+    {"zoneleftgrey.png", DrawZoneLeftGreyPicture},
+    {"zoneright.png", DrawZoneRightPicture},
+    {"zonerightgrey.png", DrawZoneRightGreyPicture},
 };
 } // namespace
 

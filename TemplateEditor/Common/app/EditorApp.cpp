@@ -22,6 +22,7 @@
 #include "app/TemplateFileDialog.h"
 #include "dialogs/EditControlDialog.h"
 #include "midi/MIDIDeviceManager.h"
+#include "model/Selection.h"
 #include "model/AbbreviationDictionary.h"
 #include "model/EditorTemplate.h"
 #include "model/PlacedControl.h"
@@ -129,17 +130,21 @@ bool CEditorApp::IsControlSettingsShowing(int index)
 void CEditorApp::RefreshControlSettings(CPlacedControl* control)
 {
     if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
-        settings->SetControl(control);
+        settings->RefreshPanels(control);
 }
 
-void CEditorApp::RebuildControlSettings(CPlacedControl* control, ePanelBuilder)
+void CEditorApp::RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder)
 {
-    // The window has no property panels yet: it takes the control and stays hidden.
     if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
-    {
-        settings->Show(false);
-        settings->SetControl(control);
-    }
+        settings->RebuildPanels(control, builder);
+}
+
+CPlacedControl* CEditorApp::GetFirstSelectedControl()
+{
+    if (m_pMainFrame == nullptr || m_pMainFrame->GetPanel() == nullptr)
+        return nullptr;
+    CSelection& selection = m_pMainFrame->GetPanel()->GetSelection();
+    return selection.empty() ? nullptr : selection[0];
 }
 
 void CEditorApp::UpdateEditMenu(bool canUndo, bool canRedo)
@@ -461,4 +466,9 @@ wxString CEditorApp::LocateBundleResource(const wxString& name, const wxString& 
 bool CEditorApp::ListenForMainFrame()
 {
     return m_pMainFrame != nullptr && ListenForSysEx(m_pMainFrame, m_pMainFrame);
+}
+
+void CEditorApp::ShowKbdZoneDialogFor(CKeyboardZone&, int)
+{
+    // The dialog lives in a library above this one: the edition opens it.
 }

@@ -14,6 +14,7 @@ class CBaseControlState;
 class CDevicePanel;
 class CEditControlDialog;
 class CEditorTemplate;
+class CKeyboardZone;
 class CMainFrame;
 class COSUpdateFile;
 class CPlacedControl;
@@ -165,6 +166,9 @@ public:
     // Hides the settings window, points it at the control, replaces its panels with the builder's
     // (none for eNoPanels), fits and shows it.
     virtual void RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder);
+    // The first placed control of the panel view's selection (null: nothing selected); the
+    // settings window compares it with the control it shows.
+    virtual CPlacedControl* GetFirstSelectedControl();
 
     // Auto-complete word list: remembers a word offered while names are typed.
     virtual void AddAutoCompleteWord(const wxString& word);
@@ -208,6 +212,11 @@ public:
     // back here when it closes: the main frame listens for a template dump again. False when there
     // is no main frame or no input port is open.
     virtual bool ListenForMainFrame();
+
+    // Dialogs of the library above the panel's: the keyboard-zone strip opens zone zoneIndex's
+    // settings (dialogs/KbdZoneDialog.h) through the edition, modal over the main frame. Does
+    // nothing here.
+    virtual void ShowKbdZoneDialogFor(CKeyboardZone& zone, int zoneIndex);
 
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }

@@ -1,26 +1,59 @@
 #pragma once
 
+#include <vector>
+
 #include <wx/frame.h>
 
-class CPlacedControl;
+#include "model/PanelBuilder.h"
 
-// The floating control settings window. The main frame creates one, hidden, and keeps it for its
-// whole life; closing it only hides it. It stays empty until the property panels are built.
+class CPlacedControl;
+class wxContextMenuEvent;
+class wxNavigationKeyEvent;
+class wxShowEvent;
+
+// The floating control settings window: a vertical stack of property panels for one control.
+// The main frame creates one, hidden, and keeps it for its whole life; closing it only hides it,
+// and becoming hidden empties it (which drops the main frame's observers, which point at its
+// panels).
+//
+// Every operation the application library calls is virtual, so that library needs no symbol of
+// this one.
 class CEditControlDialog : public wxFrame
 {
 public:
+    // For dynamic creation only; the program uses the constructor with a parent.
+    CEditControlDialog() = default;
     explicit CEditControlDialog(wxWindow* parent);
 
-    // The control whose settings the window shows; null empties it and clears the main frame's
-    // observers. Virtual, so that the main frame, a library below this one, reaches it.
+    // The control whose settings the window shows (not owned, only compared); null empties the
+    // window and clears the main frame's value observer and action observers.
     virtual void SetControl(CPlacedControl* control);
+    CPlacedControl* GetControl() const { return m_pControl; }
     int GetControlIndex() const { return m_index; }
+
+    // Points the window at the control and repaints its panels, which reload their fields.
+    virtual void RefreshPanels(CPlacedControl* control);
+    // Hides (so empties) the window, points it at the control, destroys its panels, adds the
+    // builder's stack (none for eNoPanels), fits and shows it.
+    virtual void RebuildPanels(CPlacedControl* control, ePanelBuilder builder);
 
 private:
     void OnCloseWindow(wxCloseEvent& event);
+    void OnShow(wxShowEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnNavigationKey(wxNavigationKeyEvent& event);
+    void OnChildFocus(wxChildFocusEvent& event);
+    void OnChar(wxKeyEvent& event);
 
-    CPlacedControl* m_pControl = nullptr; // not owned, only compared
+    // The child windows (panels, spacer, line) in their order.
+    std::vector<wxWindow*> GetPanels() const;
+    // The index among the children of the panel that is or holds window; -1 when none.
+    int FindChildHolding(wxWindow* window) const;
+
+    CPlacedControl* m_pControl = nullptr; // not owned, never read through
     int m_index = -1;
+    wxWindow* m_pLastFocusedChild = nullptr; // a direct child; forgotten when the panels go
 
+    wxDECLARE_DYNAMIC_CLASS(CEditControlDialog);
     wxDECLARE_EVENT_TABLE();
 };

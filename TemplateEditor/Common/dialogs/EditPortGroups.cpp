@@ -12,6 +12,7 @@
 
 #include "app/EditorApp.h"
 #include "dialogs/CurrentTemplateCommand.h"
+#include "dialogs/DialogLayout.h"
 #include "dialogs/SpinFieldHelpers.h"
 #include "dialogs/WindowHelpers.h"
 #include "model/ControlTypes.h"
@@ -112,14 +113,8 @@ bool CEditPortGroups::Create(wxWindow* parent, CTemplateGroupData* groups, wxWin
 void CEditPortGroups::CreateControls(wxWindow* parent, wxWindowID id, const wxString& caption,
                                      const wxPoint& pos, const wxSize& size, long style)
 {
-    if (!wxXmlResource::Get()->LoadDialog(this, parent, kLayoutName))
-    {
-        wxLogError("Missing wxXmlResource::Get()->Load() in OnInit()?");
-        // An empty dialog, so that the caller's modal run still has a window to close.
-        wxDialog::Create(parent, id, caption, pos, size, style);
+    if (!LoadDialogLayout(this, parent, kLayoutName, id, caption, pos, size, style))
         return;
-    }
-    SetId(id); // the caller's id, not the layout's
     m_pCommonChannel = FindControl<wxSpinCtrl>(this, "Common_Channel");
     m_pCommonMIDIPort1 = FindControl<wxCheckBox>(this, "Common_Midi_Port_1");
     m_pCommonMIDIPort2 = FindControl<wxCheckBox>(this, "Common_Midi_Port_2");

@@ -14,6 +14,7 @@
 
 #include "app/EditorApp.h"
 #include "dialogs/CurrentTemplateCommand.h"
+#include "dialogs/DialogLayout.h"
 #include "dialogs/SpinFieldHelpers.h"
 #include "dialogs/WindowHelpers.h"
 #include "midi/MIDIDeviceManager.h"
@@ -113,14 +114,8 @@ bool CKbdZoneDialog::Create(wxWindow* parent, CKeyboardZone& zone, wxWindowID id
 void CKbdZoneDialog::CreateControls(wxWindow* parent, wxWindowID id, const wxString& caption,
                                     const wxPoint& pos, const wxSize& size, long style)
 {
-    if (!wxXmlResource::Get()->LoadDialog(this, parent, kLayoutName))
-    {
-        wxLogError("Missing wxXmlResource::Get()->Load() in OnInit()?");
-        // An empty dialog, so that the caller's modal run still has a window to close.
-        wxDialog::Create(parent, id, caption, pos, size, style);
+    if (!LoadDialogLayout(this, parent, kLayoutName, id, caption, pos, size, style))
         return;
-    }
-    SetId(id); // the caller's id, not the layout's
     m_pTopNote = FindControl<wxSpinCtrl>(this, "Top_Note");
     m_pTopNoteName = FindControl<wxStaticText>(this, "Top_Note_Name");
     m_pBottomNote = FindControl<wxSpinCtrl>(this, "Bottom_Note");

@@ -15,6 +15,7 @@
 
 #include "app/EditorApp.h"
 #include "dialogs/CurrentTemplateCommand.h"
+#include "dialogs/DialogLayout.h"
 #include "dialogs/NameValidator.h"
 #include "dialogs/SpinFieldHelpers.h"
 #include "dialogs/WindowHelpers.h"
@@ -136,14 +137,8 @@ bool CTemplateSettings::Create(wxWindow* parent, CTemplateLocalData& data, wxWin
 void CTemplateSettings::CreateControls(wxWindow* parent, wxWindowID id, const wxString& caption,
                                        const wxPoint& pos, const wxSize& size, long style)
 {
-    if (!wxXmlResource::Get()->LoadDialog(this, parent, kLayoutName))
-    {
-        wxLogError("Missing wxXmlResource::Get()->Load() in OnInit()?");
-        // An empty dialog, so that the caller's modal run still has a window to close.
-        wxDialog::Create(parent, id, caption, pos, size, style);
+    if (!LoadDialogLayout(this, parent, kLayoutName, id, caption, pos, size, style))
         return;
-    }
-    SetId(id); // the caller's id, not the layout's
 
     m_pTemplateName = FindControl<wxTextCtrl>(this, "Template_Name");
     m_pMfrName = FindControl<wxTextCtrl>(this, "Manufacturer_Name");

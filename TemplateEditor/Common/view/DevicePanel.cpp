@@ -18,11 +18,15 @@
 #include "midi/MIDIDeviceManager.h"
 #include "model/BaseControlState.h"
 #include "model/EditorTemplate.h"
+#include "model/KeyboardZone.h"
 #include "model/PlacedControl.h"
+#include "model/SettingNames.h"
 #include "model/TemplateDataCommands.h"
 #include "view/ControlButton.h"
 #include "view/ExpandPane.h"
 #include "view/HighlightFrame.h"
+#include "view/KeyboardZoneStrip.h"
+#include "view/PixelFont.h"
 
 namespace
 {
@@ -31,11 +35,17 @@ constexpr int kSendPeriod = 50;
 const wxColour kBandColour(68, 68, 68);
 // Controls listed one by one in the selection information; the rest are summed up.
 constexpr std::size_t kInfoLines = 10;
+constexpr int kZoneLineHeight = 15;
+constexpr int kZonePortsColumn = 50;
+constexpr int kZoneBottomNoteColumn = 80;
+constexpr int kZoneTopNoteColumn = 110;
 } // namespace
 
 CDevicePanel::CDevicePanel()
     : m_listenSwitch(wxRect(), kListenPeriod), m_sendSwitch(wxRect(), kSendPeriod), m_zonesSwitch(wxRect(), *wxWHITE)
 {
+    if (wxGetApp().HasKeyboardZones())
+        m_pZoneStrip = new CKeyboardZoneStrip(FindBundleResource("Keyboard", "png"));
     // The panel takes the picture as it comes: without it the panel is empty and has no size.
     wxImage picture;
     const wxString path = FindBundleResource("Background", "png");
@@ -55,6 +65,7 @@ CDevicePanel::~CDevicePanel()
     for (CExpandPane* pane : m_panes)
         delete pane;
     delete m_pDragged;
+    delete m_pZoneStrip;
 }
 
 int CDevicePanel::ResetLayout()
@@ -195,9 +206,18 @@ bool CDevicePanel::IsKeyboardShown()
     return wxGetApp().HasKeyboardZones() && m_bKeyboardShown;
 }
 
-void CDevicePanel::OpenZoneDialog(int)
+void CDevicePanel::OpenZoneDialog(int zone)
 {
-    // The zone dialogs open from the keyboard-zone strip, which this edition does not have.
+    if (IsKeyboardShown() && m_pZoneStrip != nullptr)
+        m_pZoneStrip->OpenZoneDialog(zone);
+}
+
+void CDevicePanel::BindZoneStrip(CEditorTemplate* editorTemplate)
+{
+    if (m_pZoneStrip == nullptr)
+        return;
+    for (int i = 0; i < CKeyboardZoneStrip::kNumZones; ++i)
+        m_pZoneStrip->SetZone(editorTemplate != nullptr ? editorTemplate->GetKeyboardZone(i) : nullptr, i);
 }
 
 void CDevicePanel::SetZonesEnabled(bool on)
@@ -209,9 +229,21 @@ void CDevicePanel::SetZonesEnabled(bool on)
     GetTemplate()->SubmitCommand(std::make_unique<CEnableZonesCommand>(GetTemplate(), on));
 }
 
-// Incoming notes reach only the keyboard-zone strip, so the panel never changes here.
-bool CDevicePanel::OnMidiMessage(int, int, int)
+// Incoming notes reach only the keyboard-zone strip's note displays.
+bool CDevicePanel::OnMidiMessage(int status, int data1, int)
 {
+    if (!IsKeyboardShown() || m_pZoneStrip == nullptr)
+        return false;
+    if (status == 0x90)
+    {
+        m_pZoneStrip->ShowNoteOn(data1);
+        return true;
+    }
+    if (status == 0x80)
+    {
+        m_pZoneStrip->ShowNoteOff(data1);
+        return true;
+    }
     return false;
 }
 
@@ -327,12 +359,17 @@ void CDevicePanel::Draw(wxDC& dc)
     if (m_pCurrentBackground != nullptr && m_pCurrentBackground->IsOk())
         dc.DrawBitmap(*m_pCurrentBackground, 0, 0, true);
     DrawBackgroundOverlay(dc);
+    const bool keyboard = IsKeyboardShown() && m_pZoneStrip != nullptr;
+    if (keyboard)
+        m_pZoneStrip->DrawKeyboard(dc, m_stripOrigin);
     for (CExpandPane* pane : m_panes)
         pane->Draw(dc, 0);
     m_listenSwitch.Draw(dc);
     if (m_bSendButtonShown)
         m_sendSwitch.Draw(dc);
     DrawButtons(dc);
+    if (keyboard)
+        DrawZoneStrip(dc);
     for (CExpandPane* pane : m_panes)
         pane->Draw(dc, 1);
     if (m_bBandActive)
@@ -361,5 +398,47 @@ void CDevicePanel::DrawButtons(wxDC& dc)
         for (const CPlacedControl* selected : m_selection)
             if (selected->GetIndex() == button->GetIndex())
                 button->DrawSelection(dc, origin);
+    }
+}
+
+void CDevicePanel::DrawZoneStrip(wxDC& dc)
+{
+    m_zonesSwitch.Draw(dc);
+    CEditorTemplate* editorTemplate = GetTemplate();
+    if (editorTemplate != nullptr && editorTemplate->GetZonesEnabled())
+    {
+        m_pZoneStrip->DrawZones(dc, m_stripOrigin);
+        DrawZoneLabels(dc);
+        DrawPixelText(dc, "ON", m_zonesTextOrigin, 1, *wxBLACK);
+    }
+    else
+        DrawPixelText(dc, "OFF", m_zonesTextOrigin - wxPoint(3, 0), 1, *wxBLACK);
+}
+
+// The ports as letters, each "-" when off: the USB ports ("A" and "B" on units with a second
+// one, else "U"), then MIDI ports 1 and 2.
+void CDevicePanel::DrawZoneLabels(wxDC& dc)
+{
+    const bool twoUSBPorts = wxGetApp().HasUSBPort2();
+    for (int i = 0; i < CKeyboardZoneStrip::kNumZones; ++i)
+    {
+        const CKeyboardZone* zone = m_pZoneStrip->GetZone(i);
+        if (zone == nullptr)
+            continue;
+        const wxPoint line = m_zoneLabelOrigin + wxPoint(0, kZoneLineHeight * i);
+        wxString ports;
+        if (twoUSBPorts)
+        {
+            ports += zone->IsUSBPortEnabled() ? "A" : "-";
+            ports += zone->IsUSBPort2Enabled() ? "B" : "-";
+        }
+        else
+            ports += zone->IsUSBPortEnabled() ? "U" : "-";
+        ports += zone->IsMIDIPort1Enabled() ? "1" : "-";
+        ports += zone->IsMIDIPort2Enabled() ? "2" : "-";
+        DrawPixelText(dc, wxString::Format("ZONE %d:", i + 1), line, 1, *wxBLACK);
+        DrawPixelText(dc, ports, line + wxPoint(kZonePortsColumn, 0), 1, *wxBLACK);
+        DrawPixelText(dc, GetNoteName(zone->GetBottomNote()), line + wxPoint(kZoneBottomNoteColumn, 0), 1, *wxBLACK);
+        DrawPixelText(dc, GetNoteName(zone->GetTopNote()), line + wxPoint(kZoneTopNoteColumn, 0), 1, *wxBLACK);
     }
 }

@@ -14,6 +14,7 @@
 class CControlButton;
 class CEditorTemplate;
 class CExpandPane;
+class CKeyboardZoneStrip;
 class wxDC;
 class wxWindow;
 
@@ -28,8 +29,11 @@ class wxWindow;
 // true. Every operation the frame calls is virtual (or inline), so that the frame's library needs
 // no symbol of this one. The edition's class adds the current template and the layout.
 //
-// Units with keyboard zones draw a zone strip on the panel; this edition has none, so the
-// keyboard is never shown and incoming MIDI messages never change the panel. Expanding panes
+// Units with keyboard zones (the device profile's HasKeyboardZones) get a keyboard-zone strip
+// (view/KeyboardZoneStrip.h) whose layout shows the keyboard: the strip then gets the mouse
+// first, and its bars and zone texts are drawn while the template's zones are on. This edition
+// has no zones, so the keyboard is never shown and incoming MIDI messages never change the
+// panel. Expanding panes
 // (view/ExpandPane.h) get the first look at every event; this edition creates none.
 class CDevicePanel
 {
@@ -92,7 +96,7 @@ public:
 
     // --- Keyboard zones and transfers ------------------------------------------------------------
     virtual bool IsKeyboardShown();
-    // The keyboard-zone dialogs belong to the zone strip, which this edition does not have.
+    // With the keyboard shown, the strip opens the settings dialog of that zone (0-3).
     virtual void OpenZoneDialog(int zone);
     // With the keyboard shown: the zones switch follows and the template gets the command.
     virtual void SetZonesEnabled(bool on);
@@ -113,6 +117,9 @@ public:
     bool IsBuilt() const { return m_bBuilt; }
     const CAnimatedButton& GetListenSwitch() const { return m_listenSwitch; }
     const CAnimatedButton& GetSendSwitch() const { return m_sendSwitch; }
+    // Null unless the device profile has keyboard zones.
+    CKeyboardZoneStrip* GetZoneStrip() const { return m_pZoneStrip; }
+    const CFrameButton& GetZonesSwitch() const { return m_zonesSwitch; }
 
 protected:
     // Takes ownership of the widget and appends it to the list.
@@ -121,7 +128,15 @@ protected:
     void HideSettingsWindow();
     wxWindow* GetSettingsWindow() const;
     void SetStatusText(const wxString& text) const;
+    // A layout with the keyboard binds the template's four zones to the strip.
+    void BindZoneStrip(CEditorTemplate* editorTemplate);
 
+    // Owned; null unless the device profile has keyboard zones. Mouse points reach it relative
+    // to the strip origin; the layout places it, the zone texts and the zones switch's text.
+    CKeyboardZoneStrip* m_pZoneStrip = nullptr;
+    wxPoint m_stripOrigin;
+    wxPoint m_zoneLabelOrigin;
+    wxPoint m_zonesTextOrigin;
     bool m_bSendButtonShown = true;
     bool m_bKeyboardShown = true;
     const wxBitmap* m_pCurrentBackground = nullptr;
@@ -146,6 +161,13 @@ private:
     void DropControls(bool copy);
     void UpdateRubberBand(const wxPoint& point);
     void DrawButtons(wxDC& dc);
+    // The zones switch, and while the template's zones are on the bars and the zone texts.
+    void DrawZoneStrip(wxDC& dc);
+    // One line per zone: number, ports, bottom and top note.
+    void DrawZoneLabels(wxDC& dc);
+    // Hands a left release to the strip: it ends a zone drag, and a double click also opens the
+    // dialog of the zone under the point.
+    void ReleaseOnZoneStrip(const wxPoint& point, bool doubleClick, bool rightButton);
     // The main frame's Device menu command of this id (listen or upload), as if chosen.
     void RunFrameCommand(int id) const;
     int FindNearestControl(int from, const wxPoint& centre, int direction, bool strict);

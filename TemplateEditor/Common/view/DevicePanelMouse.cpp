@@ -17,6 +17,7 @@
 #include "model/PlacedControl.h"
 #include "view/ControlButton.h"
 #include "view/ExpandPane.h"
+#include "view/KeyboardZoneStrip.h"
 
 CControlButton* CDevicePanel::HitTest(const wxPoint& point) const
 {
@@ -34,6 +35,14 @@ void CDevicePanel::SetArrowCursor(bool allowed) const
 
 bool CDevicePanel::OnMouseMove(const wxPoint& point)
 {
+    // While a zone is dragged, the pointer belongs to the strip alone.
+    if (IsKeyboardShown() && m_pZoneStrip != nullptr && !(m_pDragged != nullptr && m_bDragHasLeftSource))
+    {
+        const bool changed = m_pZoneStrip->DragZone(point.x - m_stripOrigin.x);
+        if (m_pZoneStrip->IsDraggingZone())
+            return changed;
+    }
+
     SetDropTarget(nullptr);
     if (m_pDragged != nullptr && m_bDragHasLeftSource)
         HideSettingsWindow();
@@ -103,12 +112,17 @@ bool CDevicePanel::OnMouseButton(const wxPoint& point, bool commandDown, bool do
                                  bool rightButton)
 {
     OnMouseMove(point);
+    const bool keyboard = IsKeyboardShown() && m_pZoneStrip != nullptr;
     if (buttonUp)
     {
+        if (keyboard)
+            ReleaseOnZoneStrip(point, doubleClick, rightButton);
         if (m_pDragged != nullptr)
             DropControls(commandDown);
         m_bBandActive = false;
     }
+    else if (keyboard && !rightButton)
+        m_pZoneStrip->BeginZoneDrag(point - m_stripOrigin);
 
     const wxWindow* settings = GetSettingsWindow();
     bool editOnRelease = doubleClick || (settings != nullptr && settings->IsShown());
@@ -174,6 +188,18 @@ bool CDevicePanel::OnMouseButton(const wxPoint& point, bool commandDown, bool do
     }
     OnFrameButtonClick(point, false);
     return true;
+}
+
+// A right release changes nothing on the strip. A double click ends a zone drag too before its
+// dialog opens: the drag's working copy would otherwise undo the dialog's changes at the next
+// release.
+void CDevicePanel::ReleaseOnZoneStrip(const wxPoint& point, bool doubleClick, bool rightButton)
+{
+    if (rightButton)
+        return;
+    m_pZoneStrip->EndZoneDrag();
+    if (doubleClick)
+        m_pZoneStrip->EditZoneAt(point - m_stripOrigin);
 }
 
 // --- Dragging ------------------------------------------------------------------------------------

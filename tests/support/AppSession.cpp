@@ -1,4 +1,4 @@
-#include "AppSession.h"
+#include "support/AppSession.h"
 
 #include <wx/utils.h>
 
