@@ -57,6 +57,12 @@ TEST(OSUpdateFile, IsAnImageOnlyWhenEveryMessageCarriesTheMarkerOfItsPlace)
         {"a template's marker", Marked({0x00, 0x7D}), false},
         {"a message too short for a marker", {MakeOSMessage(0x7F, 0), tooShort}, false},
         {"no message", {}, false},
+        // The port layer sends at most 4352 bytes in one message: a longer one would reach the
+        // unit cut short.
+        {"a message the port layer can send whole",
+         {MakeOSMessage(0x7F, 0, 0x08, 0x0A, 4352), MakeOSMessage(0x7D, 1)}, true},
+        {"a message longer than the port layer sends",
+         {MakeOSMessage(0x7F, 0, 0x08, 0x0A, 4353), MakeOSMessage(0x7D, 1)}, false},
     };
     ScratchFolder folder;
     for (const FileCase& c : cases)

@@ -7,6 +7,8 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include "midi/MIDIRecords.h"
+
 namespace
 {
 constexpr std::size_t kMarkerByte = 7;
@@ -51,6 +53,9 @@ bool COSUpdateFile::IsValid() const
         const unsigned char expected =
             index == 0 ? kFirstMarker : (index + 1 == messages.size() ? kLastMarker : kMiddleMarker);
         if (message.size() <= kMarkerByte || message[kMarkerByte] != expected)
+            return false;
+        // A longer message would reach the unit cut short by the port layer.
+        if (message.size() > static_cast<std::size_t>(MIDI::kMaxSysexLength))
             return false;
     }
     return true;
