@@ -1,6 +1,9 @@
 #include "edition/TrivexQXVentoEditorApp.h"
 
 #include "dialogs/EditControlDialog.h"
+#include "dialogs/EditPortGroups.h"
+#include "dialogs/KbdZoneDialog.h"
+#include "dialogs/TemplateSettings.h"
 #include "edition/TrivexQXVentoPanel.h"
 #include "model/BaseControlState.h"
 #include "model/PlacedControl.h"
@@ -98,6 +101,21 @@ CDevicePanel* CTrivexQXVentoEditorApp::CreatePanel() { return new CTrivexQXVento
 CEditControlDialog* CTrivexQXVentoEditorApp::CreateSettingsWindow(wxWindow* parent)
 {
     return new CEditControlDialog(parent);
+}
+
+void CTrivexQXVentoEditorApp::ShowTemplateSettingsDialog(wxWindow* parent, CEditorTemplate& editorTemplate)
+{
+    ShowTemplateSettings(parent, editorTemplate);
+}
+
+void CTrivexQXVentoEditorApp::ShowPortGroupsDialog(wxWindow* parent, CEditorTemplate& editorTemplate)
+{
+    ShowEditPortGroups(parent, editorTemplate);
+}
+
+void CTrivexQXVentoEditorApp::ShowKeyboardZoneDialog(wxWindow* parent, CKeyboardZone& zone, int zoneIndex)
+{
+    ShowKbdZoneDialog(parent, zone, zoneIndex);
 }
 
 bool CTrivexQXVentoEditorApp::LoadPanelFont(const wxString& path) { return LoadPixelFont(path); }

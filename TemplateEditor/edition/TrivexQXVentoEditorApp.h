@@ -55,6 +55,9 @@ public:
     COSUpdateFile* CreateOSUpdateFile() override;
     CDevicePanel* CreatePanel() override;
     CEditControlDialog* CreateSettingsWindow(wxWindow* parent) override;
+    void ShowTemplateSettingsDialog(wxWindow* parent, CEditorTemplate& editorTemplate) override;
+    void ShowPortGroupsDialog(wxWindow* parent, CEditorTemplate& editorTemplate) override;
+    void ShowKeyboardZoneDialog(wxWindow* parent, CKeyboardZone& zone, int zoneIndex) override;
     bool LoadPanelFont(const wxString& path) override;
     void FreePanelFont() override;
     bool IsBulkDumpSingleMessage() override;

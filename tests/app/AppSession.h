@@ -12,6 +12,9 @@ class CVirtualMIDIBackend;
 // arguments after the program name) and, when it goes out of scope, closes the main window
 // and runs the exit sequence, as the event loop would.
 //
+// Without a stored "StartupAction" the session starts to a blank window (the preferences file
+// gets StartupAction=1), so that no welcome dialog waits for a user.
+//
 // MIDI runs on the virtual system: by default one with a unit connected (a source and a
 // destination "Trivex QX: Trivex QX MIDI"), so that start-up shows no device notice.
 class CAppSession
@@ -46,6 +49,8 @@ public:
     static void UsePrivateConfigurationFolder();
 
 private:
+    static void StartBlankUnlessStored();
+
     std::shared_ptr<CVirtualMIDIBackend> m_midi;
     bool m_bStarted = false;
     bool m_bExited = false;

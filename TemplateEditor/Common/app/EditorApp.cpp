@@ -20,6 +20,7 @@
 #include "app/ProblemReport.h"
 #include "app/RecentFiles.h"
 #include "app/TemplateFileDialog.h"
+#include "app/WelcomeDialog.h"
 #include "dialogs/EditControlDialog.h"
 #include "midi/MIDIDeviceManager.h"
 #include "model/AbbreviationDictionary.h"
@@ -348,7 +349,9 @@ void CEditorApp::OpenMIDIDevices()
 
 void CEditorApp::ShowWelcomeDialog()
 {
-    // The welcome dialog comes with the shell's dialogs; until then start-up leaves a blank window.
+    CWelcomeDialog dialog(m_pMainFrame, CWelcomeDialog::kDialogID, wxGetTranslation("Welcome"), wxDefaultPosition,
+                          wxSize(400, 300), wxCAPTION);
+    dialog.ShowModal();
 }
 
 void CEditorApp::ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind)

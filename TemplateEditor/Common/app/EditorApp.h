@@ -14,6 +14,7 @@ class CBaseControlState;
 class CDevicePanel;
 class CEditControlDialog;
 class CEditorTemplate;
+class CKeyboardZone;
 class CMainFrame;
 class COSUpdateFile;
 class CPlacedControl;
@@ -96,6 +97,12 @@ public:
     virtual CDevicePanel* CreatePanel() = 0;
     // The control settings window of the main frame, a child window of it.
     virtual CEditControlDialog* CreateSettingsWindow(wxWindow* parent) = 0;
+    // The main frame's template and zone dialogs, which belong to the dialogs library above this
+    // one: each is shown modally over parent and hands its edit to the template as a command.
+    virtual void ShowTemplateSettingsDialog(wxWindow* parent, CEditorTemplate& editorTemplate) = 0;
+    virtual void ShowPortGroupsDialog(wxWindow* parent, CEditorTemplate& editorTemplate) = 0;
+    // zoneIndex 0 to 3 names the zone in the caption.
+    virtual void ShowKeyboardZoneDialog(wxWindow* parent, CKeyboardZone& zone, int zoneIndex) = 0;
     // The pixel font belongs to the panel view, a library above this one: start-up and exit
     // reach it through the edition.
     virtual bool LoadPanelFont(const wxString& path) = 0;
@@ -138,6 +145,7 @@ public:
     // Offers a problem report of a data error or a crash: the dialog, over the main frame when
     // there is one, is shown only when the mail server can be reached.
     virtual void ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind);
+    // The welcome dialog over the main frame, modal: the first task of the user.
     void ShowWelcomeDialog();
     // Chooses the MIDI input and output at start-up, with the notices of a missing device.
     void OpenMIDIDevices();

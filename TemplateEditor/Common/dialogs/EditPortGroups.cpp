@@ -13,7 +13,7 @@
 #include "app/EditorApp.h"
 #include "dialogs/CurrentTemplateCommand.h"
 #include "dialogs/SpinFieldHelpers.h"
-#include "dialogs/WindowHelpers.h"
+#include "app/WindowHelpers.h"
 #include "model/ControlTypes.h"
 #include "model/EditorTemplate.h"
 #include "model/TemplateDataCommands.h"

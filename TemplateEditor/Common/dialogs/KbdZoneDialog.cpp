@@ -15,7 +15,7 @@
 #include "app/EditorApp.h"
 #include "dialogs/CurrentTemplateCommand.h"
 #include "dialogs/SpinFieldHelpers.h"
-#include "dialogs/WindowHelpers.h"
+#include "app/WindowHelpers.h"
 #include "midi/MIDIDeviceManager.h"
 #include "model/KeyboardZone.h"
 #include "model/SettingNames.h"
