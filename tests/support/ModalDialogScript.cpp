@@ -7,6 +7,7 @@ namespace
 {
 // Marks a dialog that an answer took: a new dialog may take the address of an old one.
 int g_takenMark;
+const int kPollMilliseconds = 5;
 
 wxDialog* FindNewestOpenDialog()
 {
@@ -42,10 +43,9 @@ private:
 
 ModalDialogScript::ModalDialogScript(std::vector<Answer> answers) : m_answers(std::move(answers))
 {
-    for (std::size_t index = 0; index < m_answers.size(); ++index)
+    for (std::size_t index = 0; index <= m_answers.size(); ++index)
         m_pollers.push_back(std::make_unique<Poller>(*this, index));
-    if (!m_pollers.empty())
-        m_pollers.front()->Start(5);
+    m_pollers.front()->Start(kPollMilliseconds);
 }
 
 ModalDialogScript::~ModalDialogScript()
@@ -62,10 +62,18 @@ ModalDialogScript::Answer ModalDialogScript::Cancel()
 void ModalDialogScript::Take(std::size_t index, wxDialog& dialog)
 {
     dialog.SetClientData(&g_takenMark);
-    m_answered.push_back(dialog.GetClassInfo()->GetClassName());
-    if (index + 1 < m_pollers.size())
-        m_pollers[index + 1]->Start(5);
-    m_answers[index](dialog);
+    const wxString name = dialog.GetClassInfo()->GetClassName();
+    if (index < m_answers.size())
+    {
+        m_answered.push_back(name);
+        m_pollers[index + 1]->Start(kPollMilliseconds);
+        m_answers[index](dialog);
+    }
+    else
+    {
+        m_unexpected.push_back(name);
+        m_pollers[index]->Start(kPollMilliseconds);
+    }
     if (dialog.IsModal())
         dialog.EndModal(wxID_CANCEL);
 }

@@ -12,6 +12,8 @@ class wxDialog;
 // modal dialog gets the next answer inside its own event loop and is ended with wxID_CANCEL
 // afterwards when the answer left it open. A dialog that an answer opens (OK of one dialog runs
 // a command that shows the next) gets the following answer, so chains of dialogs can be played.
+// Modal dialogs beyond the answers are cancelled and noted, so that a test fails instead of
+// waiting for a user.
 class ModalDialogScript
 {
 public:
@@ -25,6 +27,9 @@ public:
     // The class names of the dialogs answered so far, in order ("CTemplateSettings", ...).
     const std::vector<wxString>& GetAnswered() const { return m_answered; }
 
+    // The class names of the dialogs that came after the last answer, each cancelled.
+    const std::vector<wxString>& GetUnexpected() const { return m_unexpected; }
+
     // An answer that only ends the dialog (with wxID_CANCEL).
     static Answer Cancel();
 
@@ -33,6 +38,8 @@ private:
     void Take(std::size_t index, wxDialog& dialog);
 
     std::vector<Answer> m_answers;
-    std::vector<std::unique_ptr<Poller>> m_pollers; // one per answer, started in turn
+    // One per answer, started in turn, and a last one for the unexpected dialogs.
+    std::vector<std::unique_ptr<Poller>> m_pollers;
     std::vector<wxString> m_answered;
+    std::vector<wxString> m_unexpected;
 };
