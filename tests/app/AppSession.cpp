@@ -1,7 +1,10 @@
 #include "AppSession.h"
 
+#include <gtest/gtest.h>
+
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/textfile.h>
 #include <wx/utils.h>
 
 #include "Resources.h"
@@ -16,6 +19,29 @@ void CAppSession::UsePrivateConfigurationFolder()
 {
     static ScratchFolder folder;
     wxSetEnv("XDG_CONFIG_HOME", folder.GetPath());
+}
+
+void CAppSession::StorePreferences(const std::vector<wxString>& lines)
+{
+    UsePrivateConfigurationFolder();
+    const wxFileName path(GetPreferencesFilePath(GetTestApp().GetAppTitle()));
+    ASSERT_TRUE(path.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) || path.DirExists());
+    wxTextFile file(path.GetFullPath());
+    if (file.Exists())
+        ASSERT_TRUE(file.Open());
+    else
+        ASSERT_TRUE(file.Create());
+    file.Clear();
+    for (const wxString& line : lines)
+        file.AddLine(line);
+    ASSERT_TRUE(file.Write());
+}
+
+wxString CAppSession::ReadStoredPreference(const wxString& key)
+{
+    UsePrivateConfigurationFolder();
+    wxFileConfig config("", "", GetPreferencesFilePath(GetTestApp().GetAppTitle()), "", wxCONFIG_USE_LOCAL_FILE);
+    return config.Read(key, "<missing>");
 }
 
 // The welcome dialog of a first start would wait for a user: a session starts to a blank window

@@ -47,6 +47,11 @@ public:
     // Points the preferences of this test process at a configuration folder of its own (test
     // processes run side by side); every session does this before start-up.
     static void UsePrivateConfigurationFolder();
+    // Replaces the preferences file of this process with these lines ("Key=value"), as a start-up
+    // reads it.
+    static void StorePreferences(const std::vector<wxString>& lines);
+    // The value the preferences file holds for the key, "<missing>" when it has none.
+    static wxString ReadStoredPreference(const wxString& key);
 
 private:
     static void StartBlankUnlessStored();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
-#include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
@@ -84,14 +83,7 @@ protected:
 
 TEST(WelcomeAtStartup, StartupActionZeroShowsItOverTheFrameAndItsChoiceReachesTheFile)
 {
-    {
-        CAppSession::UsePrivateConfigurationFolder();
-        const wxString path = GetPreferencesFilePath("Trivex Vento QX Editor");
-        wxFileName(path).Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        wxFileConfig stored("", "", path, "", wxCONFIG_USE_LOCAL_FILE);
-        stored.Write("StartupAction", 0L);
-        stored.Flush();
-    }
+    CAppSession::StorePreferences({"StartupAction=0"});
     wxString caption;
     int id = 0;
     wxWindow* parent = nullptr;
@@ -111,8 +103,7 @@ TEST(WelcomeAtStartup, StartupActionZeroShowsItOverTheFrameAndItsChoiceReachesTh
         EXPECT_EQ(session.Frame()->GetTemplateCount(), 0);
         EXPECT_EQ(Preferences().startupAction, eStartupBlankWindow);
     }
-    wxFileConfig stored("", "", GetPreferencesFilePath("Trivex Vento QX Editor"), "", wxCONFIG_USE_LOCAL_FILE);
-    EXPECT_EQ(stored.Read("StartupAction", -1L), eStartupBlankWindow);
+    EXPECT_EQ(CAppSession::ReadStoredPreference("StartupAction"), "1");
 }
 
 TEST_F(WelcomeDialog, NamesTheProductAndOffersEveryTaskWithAUnitConnected)
