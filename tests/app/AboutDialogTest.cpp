@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/image.h>
 #include <wx/stattext.h>
 
 #include "AppSession.h"
@@ -20,6 +21,13 @@ namespace
 // The size of resources/signatures.png.
 const wxSize kPictureSize(160, 200);
 const int kBorder = 26;
+
+// Start-up registers the PNG reader; a box made without a session needs it too.
+void UsePNGPictures()
+{
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+}
 
 // Clicks OK inside the box's modal run; returns what ShowModal gave.
 int ShowAndClickOK(CAboutDialog& dialog)
@@ -90,6 +98,7 @@ TEST(AboutDialog, TheAboutCommandShowsThePictureTheTextAndOK)
 
 TEST(AboutDialog, AShortTextIsCentredBesideThePictureAndOKEndsTheBoxWithZero)
 {
+    UsePNGPictures();
     CAboutDialog dialog(nullptr, TE_TEST_RESOURCE_DIR "/signatures.png", "About", "Text", kBorder);
     ASSERT_TRUE(dialog.HasPicture());
     EXPECT_EQ(dialog.GetClientSize().y, kPictureSize.y);
