@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
+#include <wx/sizer.h>
 
 #include "AppSession.h"
 #include "Resources.h"
@@ -133,13 +134,18 @@ TEST(WelcomeWithoutDevices, OffersNeitherListeningNorTheOSUpdateNorBulkDumps)
     ASSERT_TRUE(session.Started());
     ASSERT_EQ(GetNumMIDIDevices(), 0);
     std::vector<bool> offered;
+    int height = 0;
+    int neededHeight = 0;
     const ModalDialogScript script({[&](wxDialog& dialog) {
         for (const char* task : kTasks)
             offered.push_back(IsInLayout(Find<wxRadioButton>(dialog, task)));
+        height = dialog.GetClientSize().y;
+        neededHeight = dialog.GetSizer()->GetMinSize().y;
     }});
     GetTestApp().ShowWelcomeDialog();
     ASSERT_EQ(script.GetAnswered().size(), 1u);
     EXPECT_EQ(offered, (std::vector<bool>{true, false, false, false, true, true}));
+    EXPECT_EQ(height, neededHeight) << "no empty band where the tasks were";
 }
 
 TEST_F(WelcomeDialog, ANewTemplateComesWithItsSettingsAndCanBecomeTheStartupAction)

@@ -45,8 +45,9 @@ bool CWelcomeDialog::Create(wxWindow* parent, wxWindowID id, const wxString& cap
                             const wxSize& size, long style)
 {
     CreateControls(parent, id, caption, pos, size, style);
+    // Fitted with its lower bound reset: the layout's was that of every task.
     if (GetSizer())
-        GetSizer()->Fit(this);
+        GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
     return true;
 }
