@@ -2,7 +2,10 @@
 
 #include "app/MainFrame.h"
 #include "dialogs/EditControlDialog.h"
+#include "dialogs/EditPortGroups.h"
 #include "dialogs/KbdZoneDialog.h"
+#include "dialogs/TemplateSettings.h"
+#include "dialogs/VSTSelector.h"
 #include "edition/TrivexQXVentoPanel.h"
 #include "midi/OSUpdateFile.h"
 #include "model/BaseControlState.h"
@@ -103,6 +106,21 @@ CEditControlDialog* CTrivexQXVentoEditorApp::CreateSettingsWindow(wxWindow* pare
     return new CEditControlDialog(parent);
 }
 
+void CTrivexQXVentoEditorApp::ShowTemplateSettingsDialog(wxWindow* parent, CEditorTemplate& editorTemplate)
+{
+    ShowTemplateSettings(parent, editorTemplate);
+}
+
+void CTrivexQXVentoEditorApp::ShowPortGroupsDialog(wxWindow* parent, CEditorTemplate& editorTemplate)
+{
+    ShowEditPortGroups(parent, editorTemplate);
+}
+
+void CTrivexQXVentoEditorApp::ShowKeyboardZoneDialog(wxWindow* parent, CKeyboardZone& zone, int zoneIndex)
+{
+    ShowKbdZoneDialog(parent, zone, zoneIndex);
+}
+
 bool CTrivexQXVentoEditorApp::LoadPanelFont(const wxString& path) { return LoadPixelFont(path); }
 void CTrivexQXVentoEditorApp::FreePanelFont() { FreePixelFont(); }
 
@@ -151,7 +169,7 @@ bool CTrivexQXVentoEditorApp::IsButtonControl(int index) { return CTrivexQXTempl
 wxString CTrivexQXVentoEditorApp::GetDefaultMIDIPortName() { return "Trivex QX MIDI"; }
 wxString CTrivexQXVentoEditorApp::GetResourceBaseName() { return "TrivexQXVentoEditor"; }
 
-void CTrivexQXVentoEditorApp::ShowKbdZoneDialogFor(CKeyboardZone& zone, int zoneIndex)
+CEditorTemplate* CTrivexQXVentoEditorApp::ShowPluginSelector(wxWindow* parent)
 {
-    ShowKbdZoneDialog(GetMainFrame(), zone, zoneIndex);
+    return ShowVSTSelector(parent);
 }

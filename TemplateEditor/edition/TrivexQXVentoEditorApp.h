@@ -55,6 +55,9 @@ public:
     COSUpdateFile* CreateOSUpdateFile() override;
     CDevicePanel* CreatePanel() override;
     CEditControlDialog* CreateSettingsWindow(wxWindow* parent) override;
+    void ShowTemplateSettingsDialog(wxWindow* parent, CEditorTemplate& editorTemplate) override;
+    void ShowPortGroupsDialog(wxWindow* parent, CEditorTemplate& editorTemplate) override;
+    void ShowKeyboardZoneDialog(wxWindow* parent, CKeyboardZone& zone, int zoneIndex) override;
     bool LoadPanelFont(const wxString& path) override;
     void FreePanelFont() override;
     bool IsBulkDumpSingleMessage() override;
@@ -74,6 +77,5 @@ public:
     wxString GetDefaultMIDIPortName() override;
     wxString GetResourceBaseName() override;
 
-    // The keyboard-zone strip's dialog, over the main frame.
-    void ShowKbdZoneDialogFor(CKeyboardZone& zone, int zoneIndex) override;
+    CEditorTemplate* ShowPluginSelector(wxWindow* parent) override;
 };

@@ -7,10 +7,12 @@
 #include <wx/filename.h>
 
 #include "app/MainFrame.h"
+#include "app/MenuIds.h"
 #include "app/TemplateFileDialog.h"
 #include "model/BaseControlState.h"
 #include "model/TrivexQXTemplate.h"
 #include "model/TrivexTemplate.h"
+#include "support/ModalDialogScript.h"
 
 void RunMenuCommand(CMainFrame* frame, int id, bool checked)
 {
@@ -18,6 +20,13 @@ void RunMenuCommand(CMainFrame* frame, int id, bool checked)
     event.SetEventObject(frame);
     event.SetInt(checked ? 1 : 0);
     frame->GetEventHandler()->ProcessEvent(event);
+}
+
+bool RunNewCommand(CMainFrame* frame)
+{
+    const ModalDialogScript script({ModalDialogScript::Cancel()});
+    RunMenuCommand(frame, kIdNew);
+    return script.GetAnswered() == std::vector<wxString>{"CTemplateSettings"};
 }
 
 CSysExStream QXTemplateMessage(const wxString& name)

@@ -18,6 +18,10 @@ class wxDialog;
 // item takes).
 void RunMenuCommand(CMainFrame* frame, int id, bool checked = false);
 
+// The New command, whose template settings dialog is cancelled; false when that dialog did not
+// appear.
+bool RunNewCommand(CMainFrame* frame);
+
 // The message of a template of this edition named name (its defaults otherwise).
 CSysExStream QXTemplateMessage(const wxString& name);
 // The message of a Trivex template (another unit) whose first controls send CCs.

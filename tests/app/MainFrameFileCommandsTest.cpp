@@ -184,7 +184,7 @@ TEST_F(MainFrameFileCommands, SaveAsOntoAnotherOpenTemplatesFileIsRefused)
 
 TEST_F(MainFrameFileCommands, SavingANewTemplateAsksForAFileAndCancelLeavesItUnsaved)
 {
-    RunMenuCommand(m_frame, kIdNew);
+    ASSERT_TRUE(RunNewCommand(m_frame));
     CEditorTemplate* fresh = m_frame->GetCurrentTemplate();
     ASSERT_NE(fresh, nullptr);
     const wxString proposal = fresh->GetFileName();

@@ -85,7 +85,7 @@ protected:
 
 TEST_F(MainFrameTransfers, UploadSendsTheCurrentTemplateAsASingleTemplate)
 {
-    RunMenuCommand(m_frame, kIdNew);
+    ASSERT_TRUE(RunNewCommand(m_frame));
     CEditorTemplate* current = m_frame->GetCurrentTemplate();
     current->SetBulkFlag(true);
     current->SetName("Upload");
@@ -104,7 +104,7 @@ TEST_F(MainFrameTransfers, UploadSendsTheCurrentTemplateAsASingleTemplate)
 
 TEST_F(MainFrameTransfers, ASendTheSystemRefusesIsReportedAsFailed)
 {
-    RunMenuCommand(m_frame, kIdNew);
+    ASSERT_TRUE(RunNewCommand(m_frame));
     m_midi->SetCompletion(CVirtualMIDIBackend::eCompletion::Refused);
     RunMenuCommand(m_frame, kIdUpload);
     m_session.Idle();
@@ -117,7 +117,7 @@ TEST_F(MainFrameTransfers, ASendTheSystemRefusesIsReportedAsFailed)
 
 TEST_F(MainFrameTransfers, UploadStopsAListen)
 {
-    RunMenuCommand(m_frame, kIdNew);
+    ASSERT_TRUE(RunNewCommand(m_frame));
     Listen();
     RunMenuCommand(m_frame, kIdUpload);
     EXPECT_FALSE(IsListeningForSysEx());

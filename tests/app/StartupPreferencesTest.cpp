@@ -2,9 +2,7 @@
 // plug-in scan, and the save at exit.
 #include <gtest/gtest.h>
 
-#include <wx/fileconf.h>
 #include <wx/filename.h>
-#include <wx/textfile.h>
 
 #include "support/AppSession.h"
 #include "app/MainFrame.h"
@@ -14,31 +12,6 @@
 
 namespace
 {
-const char* const kTitle = "Trivex Vento QX Editor";
-
-// Replaces the preferences file with these lines (each test process has its own, see AppSession).
-void WritePreferences(const std::vector<wxString>& lines)
-{
-    CAppSession::UsePrivateConfigurationFolder();
-    const wxFileName path(GetPreferencesFilePath(kTitle));
-    ASSERT_TRUE(path.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) || path.DirExists());
-    wxTextFile file(path.GetFullPath());
-    if (file.Exists())
-        ASSERT_TRUE(file.Open());
-    else
-        ASSERT_TRUE(file.Create());
-    file.Clear();
-    for (const wxString& line : lines)
-        file.AddLine(line);
-    ASSERT_TRUE(file.Write());
-}
-
-wxString ReadPreference(const wxString& key)
-{
-    wxFileConfig config("", "", GetPreferencesFilePath(kTitle), "", wxCONFIG_USE_LOCAL_FILE);
-    return config.Read(key, "<missing>");
-}
-
 wxString MissingFile(const wxString& name)
 {
     return wxFileName(wxFileName::GetTempDir(), "te-missing-" + name).GetFullPath();
@@ -47,7 +20,7 @@ wxString MissingFile(const wxString& name)
 
 TEST(StartupPreferences, ExitSavesThePreferences)
 {
-    WritePreferences({"StartupAction=1", "ViewType=2"});
+    CAppSession::StorePreferences({"StartupAction=1", "ViewType=2"});
     {
         CAppSession session;
         ASSERT_TRUE(session.Started());
@@ -55,10 +28,10 @@ TEST(StartupPreferences, ExitSavesThePreferences)
         ASSERT_TRUE(session.CloseWindow());
         session.Exit();
     }
-    EXPECT_EQ(ReadPreference("StartupAction"), "1");
-    EXPECT_EQ(ReadPreference("ViewType"), "2");
-    EXPECT_EQ(ReadPreference("InputDevice"), "Unit: Port 1");
-    EXPECT_EQ(ReadPreference("ShowOldOSDialog"), "1"); // a key the file lacked is written with its default
+    EXPECT_EQ(CAppSession::ReadStoredPreference("StartupAction"), "1");
+    EXPECT_EQ(CAppSession::ReadStoredPreference("ViewType"), "2");
+    EXPECT_EQ(CAppSession::ReadStoredPreference("InputDevice"), "Unit: Port 1");
+    EXPECT_EQ(CAppSession::ReadStoredPreference("ShowOldOSDialog"), "1"); // a key the file lacked is written with its default
 }
 
 TEST(StartupPreferences, ActionsThatOpenNothing)
@@ -66,7 +39,7 @@ TEST(StartupPreferences, ActionsThatOpenNothing)
     // 3 with an empty recent-file list, 1, and values that are no action.
     for (const char* action : {"3", "1", "5", "-1"})
     {
-        WritePreferences({wxString("StartupAction=") + action});
+        CAppSession::StorePreferences({wxString("StartupAction=") + action});
         CAppSession session;
         ASSERT_TRUE(session.Started()) << action;
         EXPECT_TRUE(GetTestApp().GetMessages().empty()) << action;
@@ -78,7 +51,7 @@ TEST(StartupPreferences, ActionsThatOpenNothing)
 TEST(StartupPreferences, LastTemplateThatIsGoneIsReportedAndForgotten)
 {
     const wxString gone = MissingFile("last.syx");
-    WritePreferences({"StartupAction=3", "RecentFile0=" + gone, "RecentFile1=/tmp/other.syx"});
+    CAppSession::StorePreferences({"StartupAction=3", "RecentFile0=" + gone, "RecentFile1=/tmp/other.syx"});
     CAppSession session;
     ASSERT_TRUE(session.Started());
     const auto& messages = GetTestApp().GetMessages();
@@ -92,7 +65,7 @@ TEST(StartupPreferences, FilesOnTheCommandLineSuppressTheStartupAction)
 {
     const wxString gone = MissingFile("last.syx");
     const wxString named = MissingFile("named.syx");
-    WritePreferences({"StartupAction=3", "RecentFile0=" + gone});
+    CAppSession::StorePreferences({"StartupAction=3", "RecentFile0=" + gone});
     CAppSession session({named});
     ASSERT_TRUE(session.Started());
     const auto& messages = GetTestApp().GetMessages();
@@ -102,7 +75,7 @@ TEST(StartupPreferences, FilesOnTheCommandLineSuppressTheStartupAction)
 
 TEST(StartupPreferences, AnUnfinishedPluginScanIsNamedOnce)
 {
-    WritePreferences({"StartupAction=1", "PluginsEnumeratedOK=0", "LastPluginEnumerated=/plugins/Crashy.vst"});
+    CAppSession::StorePreferences({"StartupAction=1", "PluginsEnumeratedOK=0", "LastPluginEnumerated=/plugins/Crashy.vst"});
     {
         CAppSession session;
         ASSERT_TRUE(session.Started());
@@ -114,8 +87,8 @@ TEST(StartupPreferences, AnUnfinishedPluginScanIsNamedOnce)
                   "or remove the plug-in and try again.");
         EXPECT_EQ(messages[0].style, wxOK);
     }
-    EXPECT_EQ(ReadPreference("PluginsEnumeratedOK"), "1");
-    EXPECT_EQ(ReadPreference("LastPluginEnumerated"), "");
+    EXPECT_EQ(CAppSession::ReadStoredPreference("PluginsEnumeratedOK"), "1");
+    EXPECT_EQ(CAppSession::ReadStoredPreference("LastPluginEnumerated"), "");
 
     CAppSession next;
     ASSERT_TRUE(next.Started());

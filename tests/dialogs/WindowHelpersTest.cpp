@@ -6,7 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "dialogs/WindowHelpers.h"
+#include "app/WindowHelpers.h"
 #include "support/WxStringPrinter.h"
 
 namespace

@@ -1,9 +1,15 @@
 #include "support/AppSession.h"
 
+#include <gtest/gtest.h>
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/textfile.h>
 #include <wx/utils.h>
 
 #include "Resources.h"
 #include "app/MainFrame.h"
+#include "app/Preferences.h"
 #include "midi/MIDIClient.h"
 #include "midi/VirtualMIDIBackend.h"
 #include "support/ScratchFolder.h"
@@ -13,6 +19,42 @@ void CAppSession::UsePrivateConfigurationFolder()
 {
     static ScratchFolder folder;
     wxSetEnv("XDG_CONFIG_HOME", folder.GetPath());
+}
+
+void CAppSession::StorePreferences(const std::vector<wxString>& lines)
+{
+    UsePrivateConfigurationFolder();
+    const wxFileName path(GetPreferencesFilePath(GetTestApp().GetAppTitle()));
+    ASSERT_TRUE(path.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) || path.DirExists());
+    wxTextFile file(path.GetFullPath());
+    if (file.Exists())
+        ASSERT_TRUE(file.Open());
+    else
+        ASSERT_TRUE(file.Create());
+    file.Clear();
+    for (const wxString& line : lines)
+        file.AddLine(line);
+    ASSERT_TRUE(file.Write());
+}
+
+wxString CAppSession::ReadStoredPreference(const wxString& key)
+{
+    UsePrivateConfigurationFolder();
+    wxFileConfig config("", "", GetPreferencesFilePath(GetTestApp().GetAppTitle()), "", wxCONFIG_USE_LOCAL_FILE);
+    return config.Read(key, "<missing>");
+}
+
+// The welcome dialog of a first start would wait for a user: a session starts to a blank window
+// unless the test stored a start-up action itself.
+void CAppSession::StartBlankUnlessStored()
+{
+    const wxString path = GetPreferencesFilePath(GetTestApp().GetAppTitle());
+    wxFileConfig stored("", "", path, "", wxCONFIG_USE_LOCAL_FILE);
+    if (stored.HasEntry("StartupAction"))
+        return;
+    wxFileName(path).Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    stored.Write("StartupAction", static_cast<long>(eStartupBlankWindow));
+    stored.Flush();
 }
 
 const char* const CAppSession::kUnitPortName = "Trivex QX: Trivex QX MIDI";
@@ -39,6 +81,7 @@ CAppSession::CAppSession(const std::vector<wxString>& arguments, std::shared_ptr
     app.ClearMessages();
     SetBundleResourceFolder(resourceFolder);
     UsePrivateConfigurationFolder();
+    StartBlankUnlessStored();
     std::vector<wxString> commandLine{"TrivexVentoQXEditor"};
     commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
     std::vector<const wxChar*> pointers;

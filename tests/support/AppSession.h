@@ -12,6 +12,9 @@ class CVirtualMIDIBackend;
 // arguments after the program name) and, when it goes out of scope, closes the main window
 // and runs the exit sequence, as the event loop would.
 //
+// Without a stored "StartupAction" the session starts to a blank window (the preferences file
+// gets StartupAction=1), so that no welcome dialog waits for a user.
+//
 // MIDI runs on the virtual system: by default one with a unit connected (a source and a
 // destination "Trivex QX: Trivex QX MIDI"), so that start-up shows no device notice.
 class CAppSession
@@ -44,8 +47,15 @@ public:
     // Points the preferences of this test process at a configuration folder of its own (test
     // processes run side by side); every session does this before start-up.
     static void UsePrivateConfigurationFolder();
+    // Replaces the preferences file of this process with these lines ("Key=value"), as a start-up
+    // reads it.
+    static void StorePreferences(const std::vector<wxString>& lines);
+    // The value the preferences file holds for the key, "<missing>" when it has none.
+    static wxString ReadStoredPreference(const wxString& key);
 
 private:
+    static void StartBlankUnlessStored();
+
     std::shared_ptr<CVirtualMIDIBackend> m_midi;
     bool m_bStarted = false;
     bool m_bExited = false;

@@ -49,8 +49,7 @@ TEST(PanelLayout, AnotherTemplateRebuildsTheWidgetsAndEmptiesTheSelection)
     PanelSession session;
     session.Click(session.CentreOf(5));
     ASSERT_EQ(session.Selected(), std::vector<int>{5});
-    wxCommandEvent none;
-    session.Frame()->OnNew(none);
+    session.NewTemplate();
     EXPECT_TRUE(session.Selected().empty());
     ASSERT_EQ(session.Panel().GetButtons().size(), 72u);
     EXPECT_EQ(session.Panel().FindButton(5)->GetState(), session.Template().GetControlState(5));

@@ -8,14 +8,22 @@
 #include "model/BaseControlState.h"
 #include "model/EditorTemplate.h"
 #include "model/PlacedControl.h"
+#include "support/ModalDialogScript.h"
 #include "view/ControlButton.h"
 #include "view/DevicePanel.h"
 
 PanelSession::PanelSession()
 {
+    NewTemplate();
+    m_session.Idle();
+}
+
+void PanelSession::NewTemplate()
+{
+    // New opens the template settings of the new template: they are left as they are.
+    const ModalDialogScript settings({ModalDialogScript::Cancel()});
     wxCommandEvent none;
     Frame()->OnNew(none);
-    m_session.Idle();
 }
 
 CDevicePanel& PanelSession::Panel() const

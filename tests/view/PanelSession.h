@@ -24,6 +24,9 @@ class PanelSession
 public:
     PanelSession();
 
+    // The frame's New command; the new template becomes the current one.
+    void NewTemplate();
+
     CMainFrame* Frame() const { return m_session.Frame(); }
     CDevicePanel& Panel() const;
     CEditorTemplate& Template() const;

@@ -20,6 +20,7 @@
 #include "app/ProblemReport.h"
 #include "app/RecentFiles.h"
 #include "app/TemplateFileDialog.h"
+#include "app/WelcomeDialog.h"
 #include "dialogs/EditControlDialog.h"
 #include "midi/MIDIDeviceManager.h"
 #include "model/Selection.h"
@@ -353,7 +354,9 @@ void CEditorApp::OpenMIDIDevices()
 
 void CEditorApp::ShowWelcomeDialog()
 {
-    // The welcome dialog comes with the shell's dialogs; until then start-up leaves a blank window.
+    CWelcomeDialog dialog(m_pMainFrame, CWelcomeDialog::kDialogID, wxGetTranslation("Welcome"), wxDefaultPosition,
+                          wxSize(400, 300), wxCAPTION);
+    dialog.ShowModal();
 }
 
 void CEditorApp::ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind)
@@ -468,7 +471,3 @@ bool CEditorApp::ListenForMainFrame()
     return m_pMainFrame != nullptr && ListenForSysEx(m_pMainFrame, m_pMainFrame);
 }
 
-void CEditorApp::ShowKbdZoneDialogFor(CKeyboardZone&, int)
-{
-    // The dialog lives in a library above this one: the edition opens it.
-}

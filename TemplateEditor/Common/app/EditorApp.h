@@ -95,12 +95,6 @@ public:
     virtual ITemplateBank* CreatePatchBank() = 0;
     virtual COSUpdateFile* CreateOSUpdateFile() = 0;
     virtual CDevicePanel* CreatePanel() = 0;
-    // The control settings window of the main frame, a child window of it.
-    virtual CEditControlDialog* CreateSettingsWindow(wxWindow* parent) = 0;
-    // The pixel font belongs to the panel view, a library above this one: start-up and exit
-    // reach it through the edition.
-    virtual bool LoadPanelFont(const wxString& path) = 0;
-    virtual void FreePanelFont() = 0;
     virtual bool IsBulkDumpSingleMessage() = 0;
     virtual bool CanSendPitchBend(int index) = 0;
     virtual bool CanSendAftertouch(int index) = 0;
@@ -118,6 +112,23 @@ public:
     virtual void OnInitHook();
     virtual wxString GetDefaultMIDIPortName() = 0;
     virtual wxString GetResourceBaseName() = 0;
+
+    // --- What the main frame needs of the libraries above this one, answered by the edition ---
+    // The control settings window of the main frame, a child window of it.
+    virtual CEditControlDialog* CreateSettingsWindow(wxWindow* parent) = 0;
+    // The main frame's template and zone dialogs, which belong to the dialogs library above this
+    // one: each is shown modally over parent and hands its edit to the template as a command.
+    virtual void ShowTemplateSettingsDialog(wxWindow* parent, CEditorTemplate& editorTemplate) = 0;
+    virtual void ShowPortGroupsDialog(wxWindow* parent, CEditorTemplate& editorTemplate) = 0;
+    // zoneIndex 0 to 3 names the zone in the caption.
+    virtual void ShowKeyboardZoneDialog(wxWindow* parent, CKeyboardZone& zone, int zoneIndex) = 0;
+    // The plug-in selector: a new template built from the chosen plug-in, which the caller owns;
+    // null when the user chose none.
+    virtual CEditorTemplate* ShowPluginSelector(wxWindow* parent) = 0;
+    // The pixel font belongs to the panel view, a library above this one: start-up and exit
+    // reach it through the edition.
+    virtual bool LoadPanelFont(const wxString& path) = 0;
+    virtual void FreePanelFont() = 0;
 
     // Start-up's filling of the abbreviator: the standard dictionary, whose words then join the
     // auto-complete list in sorted order.
@@ -139,6 +150,7 @@ public:
     // Offers a problem report of a data error or a crash: the dialog, over the main frame when
     // there is one, is shown only when the mail server can be reached.
     virtual void ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind);
+    // The welcome dialog over the main frame, modal: the first task of the user.
     void ShowWelcomeDialog();
     // Chooses the MIDI input and output at start-up, with the notices of a missing device.
     void OpenMIDIDevices();
@@ -213,10 +225,6 @@ public:
     // is no main frame or no input port is open.
     virtual bool ListenForMainFrame();
 
-    // Dialogs of the library above the panel's: the keyboard-zone strip opens zone zoneIndex's
-    // settings (dialogs/KbdZoneDialog.h) through the edition, modal over the main frame. Does
-    // nothing here.
-    virtual void ShowKbdZoneDialogFor(CKeyboardZone& zone, int zoneIndex);
 
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }

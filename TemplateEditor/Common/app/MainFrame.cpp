@@ -578,6 +578,12 @@ void CMainFrame::HideSettingsWindow()
         m_pSettingsWindow->Show(false);
 }
 
+void CMainFrame::RepaintSettingsWindow()
+{
+    if (m_pSettingsWindow != nullptr)
+        m_pSettingsWindow->Refresh(false);
+}
+
 bool CMainFrame::IsSettingsWindowShown() const
 {
     return m_pSettingsWindow != nullptr && m_pSettingsWindow->IsShown();

@@ -5,12 +5,17 @@
 
 #include <wx/menu.h>
 
+#include "Resources.h"
+#include "app/AboutDialog.h"
 #include "app/EditorApp.h"
 #include "app/Links.h"
 #include "app/MenuIds.h"
 #include "app/Preferences.h"
+#include "app/PreferencesDialog.h"
+#include "midi/BulkDumpDialog.h"
 #include "midi/MIDIDeviceManager.h"
 #include "midi/SelectMIDIDevices.h"
+#include "midi/UpdateOSDialog.h"
 #include "model/EditorTemplate.h"
 #include "view/DevicePanel.h"
 
@@ -18,6 +23,7 @@ namespace
 {
 const char* const kWebsiteURL = "https://www.orvanta.com/";
 const char* const kSupportURL = "https://www.orvanta.com/support/";
+const int kAboutBorder = 26;
 } // namespace
 
 // --- Device -------------------------------------------------------------------------------------
@@ -37,7 +43,10 @@ void CMainFrame::OnSelectMIDIDevices(wxCommandEvent&)
 void CMainFrame::OnBulkDumps(wxCommandEvent&)
 {
     HideSettingsWindow();
-    // The bulk-dump dialog comes with the bulk dumps.
+    // The dialog listens for dumps itself: the frame's listen would take the first one.
+    if (IsListeningForSysEx())
+        StopListening(false);
+    ShowBulkDumpDialog(this);
 }
 
 void CMainFrame::OnPatchLibrarian(wxCommandEvent&)
@@ -49,7 +58,7 @@ void CMainFrame::OnPatchLibrarian(wxCommandEvent&)
 void CMainFrame::OnUpdateOS(wxCommandEvent&)
 {
     HideSettingsWindow();
-    // The OS-update dialog comes with the firmware update.
+    ShowOSUpdateDialog(this);
 }
 
 // --- Help and the application menu -----------------------------------------------------------
@@ -72,13 +81,19 @@ void CMainFrame::OnSupport(wxCommandEvent&)
 void CMainFrame::OnAbout(wxCommandEvent&)
 {
     HideSettingsWindow();
-    // The About dialog comes with the shell's dialogs.
+    CEditorApp& app = wxGetApp();
+    CAboutDialog dialog(this, FindBundleResource("signatures", "png"), "About " + app.GetAppTitle(),
+                        app.GetAboutText(), kAboutBorder);
+    dialog.ShowModal();
 }
 
 void CMainFrame::OnPreferences(wxCommandEvent&)
 {
     HideSettingsWindow();
-    // The preferences dialog comes with the shell's dialogs.
+    CPreferencesDialog dialog(this, CPreferencesDialog::kDialogID, wxGetTranslation("Preferences"), wxDefaultPosition,
+                              wxSize(400, 300), wxDEFAULT_DIALOG_STYLE);
+    dialog.ShowModal();
+    Invalidate(); // the labels may be abbreviated differently now
 }
 
 // --- Template ------------------------------------------------------------------------------------
@@ -88,7 +103,8 @@ void CMainFrame::OnTemplateSettings(wxCommandEvent&)
     if (m_pCurrentTemplate == nullptr)
         return;
     HideSettingsWindow();
-    // The template settings dialog comes with the template dialogs.
+    wxGetApp().ShowTemplateSettingsDialog(this, *m_pCurrentTemplate);
+    RefreshCurrentTemplate();
 }
 
 void CMainFrame::OnPortGroups(wxCommandEvent&)
@@ -96,7 +112,8 @@ void CMainFrame::OnPortGroups(wxCommandEvent&)
     if (m_pCurrentTemplate == nullptr)
         return;
     HideSettingsWindow();
-    // The port-group dialog comes with the template dialogs.
+    wxGetApp().ShowPortGroupsDialog(this, *m_pCurrentTemplate);
+    RepaintSettingsWindow(); // panels that follow a group show its new channel and ports
 }
 
 void CMainFrame::OnAudioFXSettings(wxCommandEvent&)
@@ -116,7 +133,12 @@ void CMainFrame::OnEnableZones(wxCommandEvent& event)
 void CMainFrame::OnEditKeyboardZone(wxCommandEvent& event)
 {
     HideSettingsWindow();
-    m_pPanel->OpenZoneDialog(event.GetId() - kIdFirstKeyboardZone);
+    const int zoneIndex = event.GetId() - kIdFirstKeyboardZone;
+    CKeyboardZone* zone = m_pCurrentTemplate != nullptr ? m_pCurrentTemplate->GetKeyboardZone(zoneIndex) : nullptr;
+    if (zone == nullptr)
+        return;
+    wxGetApp().ShowKeyboardZoneDialog(this, *zone, zoneIndex);
+    Invalidate(); // the zone strip shows the zone's range
 }
 
 // --- View ----------------------------------------------------------------------------------------

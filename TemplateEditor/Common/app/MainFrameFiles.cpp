@@ -193,7 +193,11 @@ void CMainFrame::OnNewFromSelection(wxCommandEvent&)
 void CMainFrame::OnImportPlugin(wxCommandEvent&)
 {
     HideSettingsWindow();
-    // The plug-in selector comes with the plug-in import; until then there is nothing to choose.
+    if (CEditorTemplate* editorTemplate = wxGetApp().ShowPluginSelector(this))
+    {
+        AddTemplate(editorTemplate);
+        UpdateTitle();
+    }
 }
 
 void CMainFrame::OnRecentFile(wxCommandEvent& event)

@@ -9,7 +9,7 @@
 #include "app/MainFrame.h"
 #include "dialogs/NumberTextCtrl.h"
 #include "dialogs/SpinFieldHelpers.h"
-#include "dialogs/WindowHelpers.h"
+#include "app/WindowHelpers.h"
 #include "model/BaseControlState.h"
 #include "model/CommandCreator.h"
 #include "model/ControlSettingCommands.h"

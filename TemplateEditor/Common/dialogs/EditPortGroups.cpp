@@ -14,7 +14,7 @@
 #include "dialogs/CurrentTemplateCommand.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/SpinFieldHelpers.h"
-#include "dialogs/WindowHelpers.h"
+#include "app/WindowHelpers.h"
 #include "model/ControlTypes.h"
 #include "model/EditorTemplate.h"
 #include "model/TemplateDataCommands.h"

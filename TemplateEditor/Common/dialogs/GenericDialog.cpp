@@ -11,7 +11,7 @@
 #include "app/EditorApp.h"
 #include "dialogs/NameChange.h"
 #include "dialogs/NameValidator.h"
-#include "dialogs/WindowHelpers.h"
+#include "app/WindowHelpers.h"
 #include "model/BaseControlState.h"
 #include "model/ControlSettingCommands.h"
 #include "model/EditorTemplate.h"

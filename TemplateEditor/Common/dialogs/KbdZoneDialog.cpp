@@ -16,7 +16,7 @@
 #include "dialogs/CurrentTemplateCommand.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/SpinFieldHelpers.h"
-#include "dialogs/WindowHelpers.h"
+#include "app/WindowHelpers.h"
 #include "midi/MIDIDeviceManager.h"
 #include "model/KeyboardZone.h"
 #include "model/SettingNames.h"

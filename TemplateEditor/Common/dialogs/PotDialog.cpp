@@ -8,7 +8,7 @@
 
 #include "app/EditorApp.h"
 #include "dialogs/NumberTextCtrl.h"
-#include "dialogs/WindowHelpers.h"
+#include "app/WindowHelpers.h"
 #include "model/BaseControlState.h"
 #include "model/CommandCreator.h"
 #include "model/ControlSettingCommands.h"

@@ -18,7 +18,7 @@
 #include "dialogs/DialogLayout.h"
 #include "dialogs/NameValidator.h"
 #include "dialogs/SpinFieldHelpers.h"
-#include "dialogs/WindowHelpers.h"
+#include "app/WindowHelpers.h"
 #include "model/EditorTemplate.h"
 #include "model/SettingNames.h"
 #include "model/TemplateDataCommands.h"

@@ -11,6 +11,7 @@
 #include <wx/pen.h>
 
 #include "Resources.h"
+#include "app/MainFrame.h"
 #include "app/EditorApp.h"
 #include "model/EditorTemplate.h"
 #include "model/TemplateDataCommands.h"
@@ -370,7 +371,7 @@ bool CKeyboardZoneStrip::IsZoneAt(const wxPoint& point)
 void CKeyboardZoneStrip::OpenZoneDialog(int zone)
 {
     if (zone >= 0 && zone < kNumZones && m_zones[zone] != nullptr)
-        wxGetApp().ShowKbdZoneDialogFor(*m_zones[zone], zone);
+        wxGetApp().ShowKeyboardZoneDialog(wxGetApp().GetMainFrame(), *m_zones[zone], zone);
 }
 
 void CKeyboardZoneStrip::ShowNoteOn(int)

@@ -1,4 +1,4 @@
-#include "dialogs/WindowHelpers.h"
+#include "app/WindowHelpers.h"
 
 #include <wx/sizer.h>
 #include <wx/window.h>
