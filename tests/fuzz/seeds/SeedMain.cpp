@@ -1,0 +1,107 @@
+// Builds the seed corpus of the fuzz targets from messages the program's encoders write.
+//   te_fuzz_seeds write <corpus>   writes <corpus>/<target>/<seed> for every seed
+//   te_fuzz_seeds check <corpus>   exits 1 unless every seed there is exactly what it builds
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "model/SysExControlData.h"
+#include "support/SampleMessages.h"
+#include "support/ScratchFolder.h"
+#include "support/TestApp.h"
+
+namespace
+{
+using Bytes = std::vector<unsigned char>;
+
+struct CSeed
+{
+    std::string target;
+    std::string name;
+    Bytes bytes;
+};
+
+Bytes Concatenated(const std::vector<Bytes>& parts)
+{
+    Bytes bytes;
+    for (const Bytes& part : parts)
+        bytes.insert(bytes.end(), part.begin(), part.end());
+    return bytes;
+}
+
+Bytes Text(const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return Bytes(utf8.data(), utf8.data() + utf8.length());
+}
+
+// A 16-bit position for the decoders at a position, then the message.
+Bytes AtPosition(std::size_t position, const Bytes& message)
+{
+    return Concatenated({{static_cast<unsigned char>(position >> 8), static_cast<unsigned char>(position & 0xFF)}, message});
+}
+
+std::vector<CSeed> BuildSeeds()
+{
+    const Bytes single = EditionTemplateMessage(1, false).GetBytes();
+    std::vector<Bytes> bulk;
+    for (const CSysExStream& message : BulkDumpMessages())
+        bulk.push_back(message.GetBytes());
+    const Bytes noise = {0x00, 0x41, 0xF7, 0x90, 0x3C};
+    const Bytes cutShort(single.begin(), single.begin() + 100);
+
+    CSysExControlData record;
+    for (int i = 0; i < record.GetDataSize(); ++i)
+        record.SetDataByte(i, static_cast<unsigned char>(0x10 + i));
+    record.SetLength(static_cast<unsigned char>(record.GetDataSize() + 1));
+    record.SetPosition(3);
+
+    return {
+        {"syx_file", "template.syx", single},
+        {"syx_file", "bulk.syx", Concatenated(bulk)},
+        {"syx_file", "noise-between.syx", Concatenated({noise, single, noise, single, noise})},
+        {"syx_file", "cut-short.syx", Concatenated({single, cutShort})},
+        {"control_data_text", "full.txt", Text(CSysExControlData::Format(record))},
+        {"control_data_text", "lower-case.txt", Text("f0 dv 10")},
+        {"control_data_text", "two-values.txt", Text("F0 DV 10 DV ")},
+        {"from_sysex", "template-at-0.bin", AtPosition(0, single)},
+        {"from_sysex", "bulk-entry-at-13.bin", AtPosition(13, bulk[7])},
+        {"from_sysex", "past-the-end.bin", AtPosition(single.size() - 5, single)},
+    };
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool write = argc == 3 && std::strcmp(argv[1], "write") == 0;
+    const bool check = argc == 3 && std::strcmp(argv[1], "check") == 0;
+    if (!write && !check)
+    {
+        std::fprintf(stderr, "usage: %s write|check <corpus>\n", argv[0]);
+        return 2;
+    }
+    wxApp::SetInstance(new CTestApp);
+    int result = 0;
+    for (const CSeed& seed : BuildSeeds())
+    {
+        const std::filesystem::path folder = std::filesystem::path(argv[2]) / seed.target;
+        const std::string path = (folder / seed.name).string();
+        if (write)
+        {
+            std::filesystem::create_directories(folder);
+            WriteBytes(path, seed.bytes);
+        }
+        else if (!std::filesystem::is_regular_file(path) || ReadBytes(path) != seed.bytes)
+        {
+            std::fprintf(stderr, "%s is missing or differs from what the encoders write\n", path.c_str());
+            result = 1;
+        }
+    }
+    delete wxApp::GetInstance();
+    wxApp::SetInstance(nullptr);
+    return result;
+}

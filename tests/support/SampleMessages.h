@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "model/SysExStream.h"
+
+// Sample messages for the fuzz seeds and the benchmarks, each written by the program's own
+// encoders.
+
+// A template message of this edition as its header opens it, 4112 bytes long.
+CSysExStream EditionTemplateMessage(int templateNumber, bool bulkEntry);
+// The 40 slots of a bulk dump, one template message each, as a bulk-dump file holds them.
+std::vector<CSysExStream> BulkDumpMessages();
