@@ -11,5 +11,31 @@ trap 'rm -rf "$scratch"' EXIT
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_STATE_HOME="$scratch/home/.local/state"
 mkdir -p "$HOME"
 
+# A private JACK server on its dummy driver for the MIDI round trip over JACK, stopped on exit
+# whatever happens. Nothing else needs it: its tests skip when it does not answer.
+export JACK_NO_START_SERVER=1 JACK_DEFAULT_SERVER="te-tests-$$"
+jack_pid=""
+stop_jack() {
+  if [ -n "$jack_pid" ]; then
+    kill "$jack_pid" 2>/dev/null || true
+    wait "$jack_pid" 2>/dev/null || true
+    jack_pid=""
+  fi
+}
+trap 'stop_jack; rm -rf "$scratch"' EXIT
+if command -v jackd >/dev/null && command -v jack_wait >/dev/null; then
+  jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 >"$scratch/jackd.log" 2>&1 &
+  jack_pid=$!
+  if jack_wait -w -t 10 -s "$JACK_DEFAULT_SERVER" >/dev/null 2>&1; then
+    export TE_JACK_SERVER_RUNNING=1
+  else
+    echo "run-all.sh: the JACK server did not start, the JACK tests will be skipped:" >&2
+    cat "$scratch/jackd.log" >&2
+    stop_jack
+  fi
+else
+  echo "run-all.sh: jackd is not installed, the JACK tests will be skipped" >&2
+fi
+
 cd "$build"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs"
