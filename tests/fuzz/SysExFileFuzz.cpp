@@ -11,8 +11,9 @@
 namespace
 {
 // The messages the file holds, found by a plain scan of the bytes: skip to a 0xF0, take the bytes
-// up to the next 0xF7 (bytes with bit 7 set read as 0), stop at the first message that is not a
-// valid one or that the file cuts short.
+// up to the next 0xF7 (bytes with bit 7 set read as 0), stop at the first message that the file
+// cuts short, that is too short, or that has a second 0xF0 after its first four bytes (those
+// four are the start and the manufacturer id, which a message's validity does not examine).
 std::vector<std::vector<unsigned char>> ExpectedMessages(const std::uint8_t* data, std::size_t size)
 {
     std::vector<std::vector<unsigned char>> messages;
@@ -29,7 +30,7 @@ std::vector<std::vector<unsigned char>> ExpectedMessages(const std::uint8_t* dat
         for (; i < size && !complete; ++i)
         {
             const unsigned char byte = data[i];
-            secondStart = secondStart || (byte == CSysExStream::kStart && !message.empty());
+            secondStart = secondStart || (byte == CSysExStream::kStart && message.size() >= 4);
             complete = byte == CSysExStream::kEnd;
             message.push_back(byte == CSysExStream::kStart || complete || byte < 0x80 ? byte : 0);
         }

@@ -1,6 +1,7 @@
 // Builds the seed corpus of the fuzz targets from messages the program's encoders write.
 //   te_fuzz_seeds write <corpus>   writes <corpus>/<target>/<seed> for every seed
 //   te_fuzz_seeds check <corpus>   exits 1 unless every seed there is exactly what it builds
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -45,6 +46,28 @@ Bytes AtPosition(std::size_t position, const Bytes& message)
     return Concatenated({{static_cast<unsigned char>(position >> 8), static_cast<unsigned char>(position & 0xFF)}, message});
 }
 
+// Packets for the MIDI packet parser: each a 16-bit length, then its bytes.
+Bytes AsPackets(const std::vector<Bytes>& packets)
+{
+    Bytes bytes;
+    for (const Bytes& packet : packets)
+    {
+        bytes.push_back(static_cast<unsigned char>(packet.size() >> 8));
+        bytes.push_back(static_cast<unsigned char>(packet.size() & 0xFF));
+        bytes.insert(bytes.end(), packet.begin(), packet.end());
+    }
+    return bytes;
+}
+
+// A message as a MIDI system delivers it, in packets of at most size bytes.
+std::vector<Bytes> Split(const Bytes& message, std::size_t size)
+{
+    std::vector<Bytes> packets;
+    for (std::size_t i = 0; i < message.size(); i += size)
+        packets.emplace_back(message.begin() + i, message.begin() + std::min(message.size(), i + size));
+    return packets;
+}
+
 std::vector<CSeed> BuildSeeds()
 {
     const Bytes single = EditionTemplateMessage(1, false).GetBytes();
@@ -53,6 +76,9 @@ std::vector<CSeed> BuildSeeds()
         bulk.push_back(message.GetBytes());
     const Bytes noise = {0x00, 0x41, 0xF7, 0x90, 0x3C};
     const Bytes cutShort(single.begin(), single.begin() + 100);
+    // Longer than the 4352 bytes the MIDI input holds before its 0xF7.
+    Bytes tooLong = Concatenated({Bytes(single.begin(), single.end() - 1), Bytes(300, 0x11)});
+    tooLong.push_back(0xF7);
 
     CSysExControlData record;
     for (int i = 0; i < record.GetDataSize(); ++i)
@@ -71,6 +97,10 @@ std::vector<CSeed> BuildSeeds()
         {"from_sysex", "template-at-0.bin", AtPosition(0, single)},
         {"from_sysex", "bulk-entry-at-13.bin", AtPosition(13, bulk[7])},
         {"from_sysex", "past-the-end.bin", AtPosition(single.size() - 5, single)},
+        {"midi_packets", "template-dump.bin", AsPackets(Split(single, 256))},
+        {"midi_packets", "short-messages.bin", AsPackets({{0x90, 0x3C, 0x64, 0x80, 0x3C, 0x00, 0xC0, 0x05, 0xF8}})},
+        {"midi_packets", "two-in-a-packet.bin", AsPackets({{0xF0, 0x01, 0x02, 0xF7, 0xF0, 0x03, 0xF7}, {0xB0, 0x07, 0x64}})},
+        {"midi_packets", "too-long.bin", AsPackets(Split(tooLong, 1024))},
     };
 }
 } // namespace
