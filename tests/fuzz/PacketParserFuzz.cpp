@@ -4,7 +4,7 @@
 // packets carried; short messages come from the packet's bytes, in order.
 //
 // Input: packets, each a big-endian 16-bit length and that many bytes (the last one takes what
-// is left).
+// is left, a lone last byte is a packet of one byte).
 #include <memory>
 #include <vector>
 
@@ -147,7 +147,8 @@ void FuzzOneInput(const std::uint8_t* data, std::size_t size)
     CSysExModel model;
     for (std::uint64_t timeStamp = 0; size > 0; ++timeStamp)
     {
-        std::size_t length = TakeUInt16(data, size);
+        // A lone last byte is a packet of its own.
+        std::size_t length = size < 2 ? size : TakeUInt16(data, size);
         if (length > size)
             length = size;
         // A packet of its own, so that the address sanitizer sees any read past its end.
