@@ -1,7 +1,11 @@
 #include "edition/TrivexQXVentoEditorApp.h"
 
+#include "dialogs/EditControlDialog.h"
 #include "model/BaseControlState.h"
 #include "model/PlacedControl.h"
+#include "model/TrivexQXTemplate.h"
+#include "view/DevicePanel.h"
+#include "view/PixelFont.h"
 
 // This edition's control indexes: 0-85 are the unit's fixed controls, above are imported states.
 namespace
@@ -81,12 +85,21 @@ bool CTrivexQXVentoEditorApp::HasViewMenu() { return false; }
 COSVersion CTrivexQXVentoEditorApp::GetLatestOSVersion() { return COSVersion(8, 10); }
 
 // The factories hand out the objects of their own subsystems as those are wired in.
-CEditorTemplate* CTrivexQXVentoEditorApp::CreateTemplate() { return nullptr; }
+CEditorTemplate* CTrivexQXVentoEditorApp::CreateTemplate() { return new CTrivexQXTemplate; }
 ITemplateBank* CTrivexQXVentoEditorApp::CreateTemplateBank() { return nullptr; }
 IBulkEntry* CTrivexQXVentoEditorApp::CreatePatch() { return nullptr; }
 ITemplateBank* CTrivexQXVentoEditorApp::CreatePatchBank() { return nullptr; }
 COSUpdateFile* CTrivexQXVentoEditorApp::CreateOSUpdateFile() { return nullptr; }
-CDevicePanel* CTrivexQXVentoEditorApp::CreatePanel() { return nullptr; }
+// The edition's layout of the controls joins the panel with the panel view.
+CDevicePanel* CTrivexQXVentoEditorApp::CreatePanel() { return new CDevicePanel; }
+
+CEditControlDialog* CTrivexQXVentoEditorApp::CreateSettingsWindow(wxWindow* parent)
+{
+    return new CEditControlDialog(parent);
+}
+
+bool CTrivexQXVentoEditorApp::LoadPanelFont(const wxString& path) { return LoadPixelFont(path); }
+void CTrivexQXVentoEditorApp::FreePanelFont() { FreePixelFont(); }
 
 bool CTrivexQXVentoEditorApp::IsBulkDumpSingleMessage() { return false; }
 bool CTrivexQXVentoEditorApp::CanSendPitchBend(int index) { return index == 64 || IsAuxController(index); }
@@ -127,15 +140,8 @@ bool CTrivexQXVentoEditorApp::IsMessageTypeSupported(int type)
     return asUnsigned <= 11 && ((0xE7Fu >> asUnsigned) & 1u) != 0;
 }
 
-bool CTrivexQXVentoEditorApp::IsContinuousControl(int index)
-{
-    return (index >= 0 && index <= 23) || (index >= 63 && index <= 69) || (index >= 78 && index <= 85);
-}
-
-bool CTrivexQXVentoEditorApp::IsButtonControl(int index)
-{
-    return (index >= 24 && index <= 62) || (index >= 70 && index <= 77);
-}
+bool CTrivexQXVentoEditorApp::IsContinuousControl(int index) { return CTrivexQXTemplate::IsContinuousControl(index); }
+bool CTrivexQXVentoEditorApp::IsButtonControl(int index) { return CTrivexQXTemplate::IsButtonControl(index); }
 
 wxString CTrivexQXVentoEditorApp::GetDefaultMIDIPortName() { return "Trivex QX MIDI"; }
 wxString CTrivexQXVentoEditorApp::GetResourceBaseName() { return "TrivexQXVentoEditor"; }

@@ -54,6 +54,9 @@ public:
     ITemplateBank* CreatePatchBank() override;
     COSUpdateFile* CreateOSUpdateFile() override;
     CDevicePanel* CreatePanel() override;
+    CEditControlDialog* CreateSettingsWindow(wxWindow* parent) override;
+    bool LoadPanelFont(const wxString& path) override;
+    void FreePanelFont() override;
     bool IsBulkDumpSingleMessage() override;
     bool CanSendPitchBend(int index) override;
     bool CanSendAftertouch(int index) override;

@@ -9,6 +9,8 @@
 int CTestApp::ShowMessage(const wxString& text, long style)
 {
     m_messages.push_back({text, style});
+    if (m_messageHook)
+        m_messageHook();
     if (!m_answers.empty())
     {
         const int answer = m_answers.front();
@@ -23,35 +25,111 @@ CTestApp& GetTestApp()
     return static_cast<CTestApp&>(wxGetApp());
 }
 
-void CTestApp::NotifyValueObserver() { RecordFrameCall("NotifyValueObserver"); }
-void CTestApp::NotifyActionObservers() { RecordFrameCall("NotifyActionObservers"); }
+// Each seam is recorded, then reaches the main frame as the real one does (nothing happens
+// while there is no frame, as in the headless suites).
+void CTestApp::NotifyValueObserver()
+{
+    RecordFrameCall("NotifyValueObserver");
+    CTrivexQXVentoEditorApp::NotifyValueObserver();
+}
+
+void CTestApp::NotifyActionObservers()
+{
+    RecordFrameCall("NotifyActionObservers");
+    CTrivexQXVentoEditorApp::NotifyActionObservers();
+}
 
 void CTestApp::SelectControl(int index, bool select)
 {
     RecordFrameCall("SelectControl " + std::to_string(index) + " " + std::to_string(select));
+    CTrivexQXVentoEditorApp::SelectControl(index, select);
 }
 
-void CTestApp::ClearControlSettings() { RecordFrameCall("ClearControlSettings"); }
+void CTestApp::ClearControlSettings()
+{
+    RecordFrameCall("ClearControlSettings");
+    CTrivexQXVentoEditorApp::ClearControlSettings();
+}
 
 void CTestApp::SetPendingEdit(CPlacedControl* control)
 {
     RecordFrameCall("SetPendingEdit " + std::to_string(control ? control->GetIndex() : -1));
+    CTrivexQXVentoEditorApp::SetPendingEdit(control);
 }
 
-bool CTestApp::IsControlSettingsShowing(int index) { return index == m_shownSettingsIndex; }
+bool CTestApp::IsControlSettingsShowing(int index)
+{
+    if (GetMainFrame() != nullptr)
+        return CTrivexQXVentoEditorApp::IsControlSettingsShowing(index);
+    return index == m_shownSettingsIndex;
+}
 
 void CTestApp::RefreshControlSettings(CPlacedControl* control)
 {
     RecordFrameCall("RefreshControlSettings " + std::to_string(control->GetIndex()));
+    CTrivexQXVentoEditorApp::RefreshControlSettings(control);
 }
 
 void CTestApp::RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder)
 {
     RecordFrameCall("RebuildControlSettings " + std::to_string(control->GetIndex()) + " " +
                     std::to_string(static_cast<int>(builder)));
+    CTrivexQXVentoEditorApp::RebuildControlSettings(control, builder);
+}
+
+void CTestApp::UpdateEditMenu(bool canUndo, bool canRedo)
+{
+    RecordFrameCall("UpdateEditMenu " + std::to_string(canUndo) + " " + std::to_string(canRedo));
+    CTrivexQXVentoEditorApp::UpdateEditMenu(canUndo, canRedo);
+}
+
+void CTestApp::UpdateTitle()
+{
+    RecordFrameCall("UpdateTitle");
+    CTrivexQXVentoEditorApp::UpdateTitle();
+}
+
+void CTestApp::UpdateTemplateMenu()
+{
+    RecordFrameCall("UpdateTemplateMenu");
+    CTrivexQXVentoEditorApp::UpdateTemplateMenu();
+}
+
+void CTestApp::InvalidateFrame()
+{
+    RecordFrameCall("InvalidateFrame");
+    CTrivexQXVentoEditorApp::InvalidateFrame();
+}
+
+void CTestApp::FocusMainFrame()
+{
+    RecordFrameCall("FocusMainFrame");
+    CTrivexQXVentoEditorApp::FocusMainFrame();
+}
+
+void CTestApp::HideControlSettings()
+{
+    RecordFrameCall("HideControlSettings");
+    CTrivexQXVentoEditorApp::HideControlSettings();
+}
+
+void CTestApp::AddAutoCompletePhrase(const wxString& phrase)
+{
+    RecordFrameCall("AddAutoCompletePhrase " + phrase.ToStdString());
+    CTrivexQXVentoEditorApp::AddAutoCompletePhrase(phrase);
+}
+
+void CTestApp::AddAutoCompleteWord(const wxString& word)
+{
+    RecordFrameCall("AddAutoCompleteWord " + word.ToStdString());
 }
 
 int CTestApp::CountFrameCalls(const std::string& call) const
 {
     return static_cast<int>(std::count(m_frameCalls.begin(), m_frameCalls.end(), call));
+}
+
+void CTestApp::ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind)
+{
+    m_problemReports.push_back({message, attachmentPath, kind});
 }

@@ -1,10 +1,28 @@
 #include "app/EditorApp.h"
 
-#include <wx/msgdlg.h>
+#include <vector>
 
-#include "model/PlacedControl.h"
+#include <wx/file.h>
+#include <wx/filesys.h>
+#include <wx/fs_zip.h>
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/msgout.h>
+#include <wx/sysopt.h>
+#include <wx/utils.h>
+#include <wx/xrc/xmlres.h>
+
+#include "Resources.h"
+#include "app/MainFrame.h"
+#include "app/Observer.h"
 #include "app/Preferences.h"
+#include "app/RecentFiles.h"
+#include "dialogs/EditControlDialog.h"
+#include "midi/MIDIDeviceManager.h"
 #include "model/AbbreviationDictionary.h"
+#include "model/EditorTemplate.h"
+#include "model/PlacedControl.h"
+#include "view/DevicePanel.h"
 
 CEditorApp::CEditorApp() = default;
 CEditorApp::~CEditorApp() = default;
@@ -37,18 +55,375 @@ bool CEditorApp::IsButton(CPlacedControl* control)
 
 void CEditorApp::AddAutoCompleteWord(const wxString&) {}
 
+void CEditorApp::AddAutoCompletePhrase(const wxString& phrase)
+{
+    AddAutoCompleteWord(phrase);
+    const std::vector<wxString> words = SplitWords(phrase);
+    if (words.size() > 1)
+    {
+        for (const wxString& word : words)
+            AddAutoCompleteWord(word);
+    }
+}
+
+PreferenceValues& CEditorApp::GetPreferenceValues()
+{
+    return Preferences();
+}
+
 int CEditorApp::ShowMessage(const wxString& text, long style)
 {
     return wxMessageBox(text, GetAppTitle(), style | wxCENTRE, wxGetActiveWindow());
 }
 
-// The main frame, its panel view and its settings window fill these in; until the frame exists
-// there is nothing to tell, select or show.
-void CEditorApp::NotifyValueObserver() {}
-void CEditorApp::NotifyActionObservers() {}
-void CEditorApp::SelectControl(int, bool) {}
-void CEditorApp::ClearControlSettings() {}
-void CEditorApp::SetPendingEdit(CPlacedControl*) {}
-bool CEditorApp::IsControlSettingsShowing(int) { return false; }
-void CEditorApp::RefreshControlSettings(CPlacedControl*) {}
-void CEditorApp::RebuildControlSettings(CPlacedControl*, ePanelBuilder) {}
+// --- Seams towards the main frame ----------------------------------------------------------------
+// Each reaches the main frame, its panel or its settings window when they exist, else does nothing.
+
+void CEditorApp::NotifyValueObserver()
+{
+    if (m_pMainFrame != nullptr && m_pMainFrame->GetValueObserver() != nullptr)
+        m_pMainFrame->GetValueObserver()->Notify();
+}
+
+void CEditorApp::NotifyActionObservers()
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->NotifyActionObservers();
+}
+
+void CEditorApp::SelectControl(int index, bool select)
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->GetPanel()->SelectControl(index, select);
+}
+
+void CEditorApp::ClearControlSettings()
+{
+    if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
+        settings->SetControl(nullptr);
+}
+
+void CEditorApp::SetPendingEdit(CPlacedControl* control)
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->SetPendingEdit(control != nullptr ? control->GetIndex() : -1);
+}
+
+bool CEditorApp::IsControlSettingsShowing(int index)
+{
+    CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr;
+    return settings != nullptr && settings->IsShown() && settings->GetControlIndex() == index;
+}
+
+void CEditorApp::RefreshControlSettings(CPlacedControl* control)
+{
+    if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
+        settings->SetControl(control);
+}
+
+void CEditorApp::RebuildControlSettings(CPlacedControl* control, ePanelBuilder)
+{
+    // The window has no property panels yet: it takes the control and stays hidden.
+    if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
+    {
+        settings->Show(false);
+        settings->SetControl(control);
+    }
+}
+
+void CEditorApp::UpdateEditMenu(bool canUndo, bool canRedo)
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->UpdateEditMenu(canUndo, canRedo);
+}
+
+void CEditorApp::UpdateTitle()
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->UpdateTitle();
+}
+
+void CEditorApp::UpdateTemplateMenu()
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->UpdateTemplateMenu();
+}
+
+void CEditorApp::InvalidateFrame()
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->Invalidate();
+}
+
+void CEditorApp::FocusMainFrame()
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->SetFocus();
+}
+
+void CEditorApp::HideControlSettings()
+{
+    if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
+        settings->Show(false);
+}
+
+// --- Start-up ------------------------------------------------------------------------------------
+
+bool CEditorApp::OnInit()
+{
+    m_pMainFrame = nullptr;
+    m_bWasActive = false;
+
+    // The folder that holds the application: the executable's path without its last four parts.
+    m_programFolder = argc > 0 ? wxString(argv[0]) : wxString();
+    for (int part = 0; part < 4; ++part)
+        m_programFolder = m_programFolder.BeforeLast('/');
+
+    wxSystemOptions::SetOption("mac.window-plain-transition", 1);
+    SetVendorName("Orvanta");
+    SetAppName(GetAppTitle());
+    // The crash watch joins with problem reporting.
+    FillAbbreviator();
+
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxFileSystem::AddHandler(new wxZipFSHandler);
+    wxXmlResource::Get()->InitAllHandlers();
+    wxXmlResource::Get()->Load(FindBundleResource("Common", "xrc"));
+    const wxString editionLayouts = FindBundleResource(GetResourceBaseName(), "xrc");
+    if (wxFile::Exists(editionLayouts))
+        wxXmlResource::Get()->Load(editionLayouts);
+    m_bBulkStreamMode = false;
+    LoadPreferences(GetAppTitle());
+    if (!LoadPanelFont(FindBundleResource("Font", "png")))
+        return FailStartup("the pixel font (the resource \"Font.png\") is missing or unreadable");
+    m_bDeviceLostNoticeShown = false;
+    if (!InitMIDI(false))
+        return FailStartup("the MIDI client could not be created");
+    OpenMIDIDevices();
+    WarnOfUnfinishedPluginScan();
+
+    m_pMainFrame = new CMainFrame("", wxDefaultPosition, wxDefaultSize,
+                                  wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX |
+                                      wxWANTS_CHARS);
+    if (!m_pMainFrame->Create())
+    {
+        m_pMainFrame->Destroy();
+        m_pMainFrame = nullptr;
+        return FailStartup("the main window could not be set up");
+    }
+    m_pMainFrame->Centre(wxBOTH | wxCENTRE_ON_SCREEN);
+    SetTopWindow(m_pMainFrame);
+    AddMIDIMessageListener(m_pMainFrame);
+
+    if (argc <= 1)
+        RunStartupAction();
+    else
+        for (int i = 1; i < argc; ++i)
+            m_pMainFrame->OpenTemplateFile(argv[i], true);
+
+    OnInitHook();
+    m_pMainFrame->Show(true);
+    return true;
+}
+
+// Start-up ends without a window; the reason goes to the terminal, for whoever started it there.
+// wxWidgets runs no exit sequence after a failed start-up, so what start-up took is given back
+// here (the preferences file must not outlive wxWidgets).
+bool CEditorApp::FailStartup(const wxString& reason)
+{
+    wxMessageOutputStderr().Printf("%s cannot start: %s.\n", GetAppTitle(), reason);
+    ReleaseResources();
+    return false;
+}
+
+void CEditorApp::RunStartupAction()
+{
+    wxCommandEvent none;
+    switch (Preferences().startupAction)
+    {
+    case eStartupWelcome:
+        ShowWelcomeDialog();
+        break;
+    case eStartupNewTemplate:
+        m_pMainFrame->OnNew(none);
+        break;
+    case eStartupLastTemplate:
+        if (GetRecentFileCount() > 0)
+            m_pMainFrame->OpenTemplateFile(GetRecentFile(0), true);
+        break;
+    case eStartupOpenDialog:
+        m_pMainFrame->OnOpen(none);
+        break;
+    default:
+        break; // 1 and anything else: a blank window
+    }
+}
+
+// A plug-in that brought the program down during the last scan is named once; the flags reach
+// the file with the next save of the preferences.
+void CEditorApp::WarnOfUnfinishedPluginScan()
+{
+    PreferenceValues& preferences = Preferences();
+    if (IsPreferenceOn(preferences.pluginsEnumeratedOK))
+        return;
+    ShowMessage("It appears that the plug-in \"" + preferences.lastPluginEnumerated +
+                    " \" may not have loaded properly last time.  Try choosing \"" + GetAppTitle() +
+                    "->Preferences...\" to change the VST plugin location, or remove the plug-in and try again.",
+                wxOK);
+    preferences.pluginsEnumeratedOK = 1;
+    preferences.lastPluginEnumerated = "";
+}
+
+void CEditorApp::OpenMIDIDevices()
+{
+    if (GetNumMIDIDevices() <= 0)
+    {
+        ShowMessage("Unable to find any MIDI input and/or output devices!\n\n"
+                    "You may still edit templates, but will be unable to transfer them to/from the hardware.",
+                    wxOK);
+        return;
+    }
+
+    // A stored device is the one used before: not finding it is worth a notice. Without one, the
+    // edition's own port is preferred, else the first of its kind.
+    const PreferenceValues& preferences = Preferences();
+    bool inputNoticeShown = false;
+    if (!preferences.inputDevice.IsEmpty())
+    {
+        if (!SelectMIDIInputByName(preferences.inputDevice))
+        {
+            SelectFirstMIDIInput();
+            const wxString advice =
+                IsMIDIDevicePresent(preferences.inputDevice)
+                    ? "Perhaps it is in use by another application?  Try closing other MIDI applications\n"
+                      "such as sequencers etc. and then restart this program."
+                    : "Please select another device by choosing 'Device->Select MIDI input/output device...'";
+            ShowMessage("Unable to open the input device \"" + preferences.inputDevice +
+                            "\" which you were using before.\n\n" + advice,
+                        wxOK);
+            inputNoticeShown = true;
+        }
+    }
+    else if (!SelectMIDIInputByName(GetDefaultMIDIPortName()))
+        SelectFirstMIDIInput();
+
+    if (preferences.outputDevice.IsEmpty())
+    {
+        if (!SelectMIDIOutputByName(GetDefaultMIDIPortName()))
+            SelectFirstMIDIOutput();
+    }
+    else if (!SelectMIDIOutputByName(preferences.outputDevice))
+    {
+        SelectFirstMIDIOutput();
+        if (!inputNoticeShown)
+            ShowMessage("Unable to find the output device \"" + preferences.outputDevice +
+                            "\" which you were using before.\n"
+                            "Please select another device by choosing 'Device->Select MIDI input/output device...'",
+                        wxOK);
+    }
+}
+
+void CEditorApp::ShowWelcomeDialog()
+{
+    // The welcome dialog comes with the shell's dialogs; until then start-up leaves a blank window.
+}
+
+void CEditorApp::ReportProblem(const wxString&, const wxString&, const wxString&)
+{
+    // Problem reports come with problem reporting; until then a data error is only kept on disk.
+}
+
+void CEditorApp::ReportOutputDeviceLost()
+{
+    if (m_bDeviceLostNoticeShown)
+        return;
+    // Set before showing: an idle pass inside the message box must not show a second one.
+    m_bDeviceLostNoticeShown = true;
+    ShowMessage("The output MIDI device is no longer accessible!\n\n"
+                "Please ensure the device is turned on and plugged in correctly, then restart the editor",
+                wxOK);
+}
+
+void CEditorApp::ReportInputDeviceLost()
+{
+    if (m_bDeviceLostNoticeShown)
+        return;
+    m_bDeviceLostNoticeShown = true;
+    ShowMessage("The input MIDI device is no longer accessible!\n\n"
+                "Please ensure the device is turned on and plugged in correctly, then restart the editor",
+                wxOK);
+}
+
+void CEditorApp::ForgetMainFrame(CMainFrame* frame)
+{
+    if (m_pMainFrame == frame)
+        m_pMainFrame = nullptr;
+}
+
+// --- Idle processing ---------------------------------------------------------------------------
+
+bool CEditorApp::ProcessIdle()
+{
+    // wxGTK runs idle passes inside modal loops. Those of a dialog opened from a menu keep the
+    // tick going; one inside a message box that a tick itself opened (from a listener callback)
+    // must not start another tick on top of it.
+    if (m_bInIdlePass)
+        return wxApp::ProcessIdle();
+    m_bInIdlePass = true;
+
+    const bool active = IsActive();
+    if (active != m_bWasActive)
+    {
+        if (active)
+            RequestMIDIReopen();
+        else
+            OnBecameInactive();
+        m_bWasActive = active;
+    }
+
+    if (!PollMIDI())
+        ReportInputDeviceLost();
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->IdleTick();
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->RefreshIfNeeded();
+
+    m_bInIdlePass = false;
+    wxMilliSleep(20);
+    wxApp::ProcessIdle();
+    return true;
+}
+
+void CEditorApp::OnBecameInactive()
+{
+    RequestMIDIRelease();
+    CMainFrame* frame = m_pMainFrame;
+    if (frame == nullptr || frame->GetCurrentTemplate() == nullptr)
+        return;
+    // Switching to another application ends a drag on the panel as a release at the pointer.
+    const wxPoint point = frame->ScreenToClient(wxGetMousePosition());
+    if (frame->GetPanel()->OnMouseButton(point, false, false, true, true, false))
+    {
+        frame->Invalidate();
+        frame->UpdateEditMenuFromHistory();
+    }
+}
+
+// --- Exit --------------------------------------------------------------------------------------
+
+int CEditorApp::OnExit()
+{
+    ReleaseResources();
+    return wxApp::OnExit();
+}
+
+void CEditorApp::ReleaseResources()
+{
+    SaveAndDeletePreferences();
+    if (GetMIDIState() != kMIDIStateNone)
+        ShutdownMIDI();
+    FreePanelFont();
+}
+
+bool CEditorApp::ShouldSendErrorsHome() { return IsPreferenceOn(Preferences().sendErrorsHome); }

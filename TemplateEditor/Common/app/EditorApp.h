@@ -11,12 +11,15 @@
 
 class CBaseControlState;
 class CDevicePanel;
+class CEditControlDialog;
 class CEditorTemplate;
 class CMainFrame;
 class COSUpdateFile;
 class CPlacedControl;
 class IBulkEntry;
 class ITemplateBank;
+struct PreferenceValues;
+class wxWindow;
 
 // The generic editor application. Besides start-up, idle processing and exit it answers the
 // device profile: the questions every subsystem asks about the unit this build edits. The
@@ -29,6 +32,16 @@ class CEditorApp : public wxApp
 public:
     CEditorApp();
     ~CEditorApp() override;
+
+    // --- wxApp -----------------------------------------------------------------------------------
+    // Start-up: resources, preferences, pixel font, MIDI devices, the main frame and the start-up
+    // action (or the files named on the command line). False ends the program.
+    bool OnInit() override;
+    // One idle pass: the MIDI tick, the frame's idle tick and at most one repaint, about every
+    // 20 ms while the program runs.
+    bool ProcessIdle() override;
+    // Saves the preferences and shuts MIDI down.
+    int OnExit() override;
 
     // --- Device profile, in declaration order ---------------------------------------------
     virtual wxString GetAppTitle() = 0;
@@ -80,6 +93,12 @@ public:
     virtual ITemplateBank* CreatePatchBank() = 0;
     virtual COSUpdateFile* CreateOSUpdateFile() = 0;
     virtual CDevicePanel* CreatePanel() = 0;
+    // The control settings window of the main frame, a child window of it.
+    virtual CEditControlDialog* CreateSettingsWindow(wxWindow* parent) = 0;
+    // The pixel font belongs to the panel view, a library above this one: start-up and exit
+    // reach it through the edition.
+    virtual bool LoadPanelFont(const wxString& path) = 0;
+    virtual void FreePanelFont() = 0;
     virtual bool IsBulkDumpSingleMessage() = 0;
     virtual bool CanSendPitchBend(int index) = 0;
     virtual bool CanSendAftertouch(int index) = 0;
@@ -112,6 +131,15 @@ public:
     // Virtual so that tests can script the answers and read the texts.
     virtual int ShowMessage(const wxString& text, long style);
 
+    // The two device-lost notices share one flag: after either, neither shows again this run.
+    virtual void ReportOutputDeviceLost();
+    virtual void ReportInputDeviceLost();
+    // Offers a problem report of a data error or a crash.
+    virtual void ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind);
+    void ShowWelcomeDialog();
+    // Chooses the MIDI input and output at start-up, with the notices of a missing device.
+    void OpenMIDIDevices();
+
     // --- Seams the model reaches the rest of the program through ----------------------------
     // Each does nothing while there is no main frame. Virtual (or inline), so that the model
     // library needs no symbol of this library.
@@ -139,9 +167,33 @@ public:
     // Auto-complete word list: remembers a word offered while names are typed. Does nothing
     // until the word list exists.
     virtual void AddAutoCompleteWord(const wxString& word);
+    // Remembers the whole phrase and, when it has several words, each of its words.
+    virtual void AddAutoCompletePhrase(const wxString& phrase);
+
+    // Command history: what the main frame shows of the current template's history.
+    // Enables the Undo and Redo items and relabels them with the commands' names.
+    virtual void UpdateEditMenu(bool canUndo, bool canRedo);
+    // The title: the template's file name, with "*" while it is unsaved.
+    virtual void UpdateTitle();
+    virtual void UpdateTemplateMenu();
+    // Marks the frame for repainting at the next idle pass.
+    virtual void InvalidateFrame();
+    // Gives the main frame the keyboard focus (after Undo and Redo).
+    virtual void FocusMainFrame();
+    // Hides the control settings window, which also empties it.
+    virtual void HideControlSettings();
+
+    // Preferences: the values in memory (Preferences() of app/Preferences.h), for the MIDI
+    // dialogs below this library, which store the chosen devices there.
+    virtual PreferenceValues& GetPreferenceValues();
+    // Template loading's data-error report: whether the user lets such reports go
+    // ("SendErrorsHome" is 1).
+    virtual bool ShouldSendErrorsHome();
 
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    // The main frame calls this when it goes, so that no idle pass reaches it afterwards.
+    void ForgetMainFrame(CMainFrame* frame);
     CStringAbbreviator& GetAbbreviator() { return m_abbreviator; }
     bool IsBulkStreamMode() const { return m_bBulkStreamMode; }
     void SetBulkStreamMode(bool bulkStreamMode) { m_bBulkStreamMode = bulkStreamMode; }
@@ -153,6 +205,16 @@ protected:
     wxString m_programFolder;
     bool m_bBulkStreamMode = false;
     bool m_bWasActive = false;
+
+private:
+    bool FailStartup(const wxString& reason);
+    // The exit sequence without wxWidgets' part: preferences saved, MIDI shut down, font freed.
+    void ReleaseResources();
+    void OnBecameInactive();
+    void WarnOfUnfinishedPluginScan();
+    void RunStartupAction();
+
+    bool m_bInIdlePass = false; // an idle pass is on the stack (a message box shown from a tick)
 };
 
 // The one application object, as the editor application.

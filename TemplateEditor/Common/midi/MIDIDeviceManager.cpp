@@ -271,6 +271,16 @@ bool SelectMIDIOutputByName(const wxString& text)
     return false;
 }
 
+int GetSelectedMIDIInput()
+{
+    return g_manager.inputIndex;
+}
+
+int GetSelectedMIDIOutput()
+{
+    return g_manager.outputIndex;
+}
+
 bool OpenMIDIInput()
 {
     Manager& m = g_manager;

@@ -48,6 +48,9 @@ bool SelectMIDIInputByName(const wxString& text); // the first source whose name
 bool SelectMIDIOutput(int index);
 bool SelectFirstMIDIOutput();
 bool SelectMIDIOutputByName(const wxString& text);
+// The selected input and output, as indexes into the device list; -1 when none is selected.
+int GetSelectedMIDIInput();
+int GetSelectedMIDIOutput();
 bool OpenMIDIInput();
 bool OpenMIDIOutput();
 bool OpenMIDIPorts();

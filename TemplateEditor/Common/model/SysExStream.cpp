@@ -37,6 +37,11 @@ void CSysExStream::PushByte(unsigned char byte)
     m_bytes.push_back(Masked(byte));
 }
 
+void CSysExStream::PushDataByte(int value)
+{
+    m_bytes.push_back(value >= 0 && value <= 0x7F ? static_cast<unsigned char>(value) : 0);
+}
+
 int CSysExStream::Append(const CSysExStream& other)
 {
     const std::size_t count = other.m_bytes.size(); // other may be this stream

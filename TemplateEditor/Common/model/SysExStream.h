@@ -22,6 +22,9 @@ public:
     explicit CSysExStream(const std::basic_string<unsigned char>& bytes);
 
     void PushByte(unsigned char byte);
+    // A data byte: a value outside 0-127 is written as 0, 0xF0 and 0xF7 included, so that an
+    // encoder puts the framing bytes only where it means them (first and last).
+    void PushDataByte(int value);
     // Appends every byte of the other stream under the masking rule; returns the other's size.
     int Append(const CSysExStream& other);
     void AppendNulls(std::size_t count);
@@ -45,6 +48,9 @@ public:
     bool SaveToFile(const wxFileName& fileName, bool append) const;
 
     std::size_t size() const { return m_bytes.size(); }
+    // The number of bytes from position to the end (0 when position is at or past the end), so
+    // that a reader checks it has a whole record before it reads one.
+    std::size_t RemainingFrom(std::size_t position) const { return position < m_bytes.size() ? m_bytes.size() - position : 0; }
     bool empty() const { return m_bytes.empty(); }
     unsigned char operator[](std::size_t index) const { return m_bytes[index]; }
     unsigned char& operator[](std::size_t index) { return m_bytes[index]; }

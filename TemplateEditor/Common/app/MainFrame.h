@@ -1,0 +1,143 @@
+#pragma once
+
+#include <vector>
+
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/stopwatch.h>
+
+#include "midi/MessageListener.h"
+#include "midi/ProgressListener.h"
+#include "midi/SysExListener.h"
+#include "model/PlacedControl.h"
+
+class CDevicePanel;
+class CEditControlDialog;
+class CEditorTemplate;
+class IObserver;
+
+// The program's one main window: owns the open templates (most recently used first) with one
+// current template, the drawn panel of the unit, the control settings window and the off-screen
+// bitmap it paints through; carries the menus, the title and a five-field status bar, and
+// forwards mouse and key input to the panel.
+//
+// Edits never repaint directly: they call Invalidate, and the application's idle pass repaints
+// once (RefreshIfNeeded).
+//
+// It also follows the template transfers with the unit and hears every short MIDI message.
+class CMainFrame : public wxFrame, public IProgressListener, public IMessageListener, public ISysExListener
+{
+public:
+    CMainFrame(const wxString& title, const wxPoint& position, const wxSize& size, long style);
+    ~CMainFrame() override;
+
+    // Second stage of construction: drop target, panel, menus, status bar, settings window.
+    bool Create();
+
+    // --- Menus and title -------------------------------------------------------------------------
+    void CreateMenus();
+    void UpdateTitle();
+    void UpdateFileMenu();
+    void UpdateEditMenu(bool canUndo, bool canRedo);
+    void UpdateDeviceMenu();
+    void UpdateViewMenu();
+    void UpdateTemplateMenu();
+    void CheckListenItem(bool checked);
+    // UpdateEditMenu with the undo and redo states of the current template.
+    void UpdateEditMenuFromHistory();
+    // The five status fields: progress texts, then the four texts of the last MIDI message.
+    void CreateStatusFields();
+
+    // --- Open templates --------------------------------------------------------------------------
+    CEditorTemplate* GetCurrentTemplate() const { return m_pCurrentTemplate; }
+    int GetCurrentIndex() const { return m_currentIndex; }
+    int GetTemplateCount() const { return static_cast<int>(m_templates.size()); }
+    CEditorTemplate* GetTemplate(int index) const { return m_templates[static_cast<std::size_t>(index)]; }
+    void SelectTemplate(int index); // -1 selects none
+    void AddTemplate(CEditorTemplate* editorTemplate); // takes ownership; it becomes current
+    void MoveCurrentTemplateToFront();
+    void RefreshCurrentTemplate();
+    void DeleteAllTemplates();
+    // Another open template than the current one has exactly this file name.
+    bool IsFileOpen(const wxString& path) const;
+
+    // --- Files -----------------------------------------------------------------------------------
+    // open = true opens the file as a template; false imports its controls into the current one.
+    void OpenTemplateFile(const wxString& path, bool open);
+    void CloseCurrentTemplate();
+
+    // --- Repainting, observers and deferred work -------------------------------------------------
+    void Invalidate() { m_bNeedsRefresh = true; }
+    bool NeedsRefresh() const { return m_bNeedsRefresh; }
+    void RefreshIfNeeded();
+    IObserver* GetValueObserver() const { return m_pValueObserver; }
+    void SetValueObserver(IObserver* observer) { m_pValueObserver = observer; }
+    void AddActionObserver(IObserver* observer);
+    void ClearObservers();
+    void NotifyActionObservers();
+    // The settings of this control of the current template open at the next idle tick. The frame
+    // keeps the index, never a pointer that a command could free before then.
+    void SetPendingEdit(int controlIndex) { m_pendingEdit = controlIndex; }
+    int GetPendingEdit() const { return m_pendingEdit; }
+    void IdleTick();
+
+    // --- MIDI listeners (called from the device manager's tick in the idle pass) ----------------
+    void TransferWaiting() override;
+    void TransferStarted() override;
+    void TransferComplete() override;
+    void TransferFailed() override;
+    void MessageReceived(int status, int data1, int data2) override;
+    void SysExReceived(const CSysExStream& message) override;
+    void SysExInterrupted() override;
+
+    CDevicePanel* GetPanel() const { return m_pPanel; }
+    CEditControlDialog* GetSettingsWindow() const { return m_pSettingsWindow; }
+
+    // --- Commands --------------------------------------------------------------------------------
+    void OnQuit(wxCommandEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnCloseTemplate(wxCommandEvent& event);
+    void OnNew(wxCommandEvent& event);
+    void OnRecentFile(wxCommandEvent& event);
+    void OnSelectTemplate(wxCommandEvent& event);
+
+private:
+    void HideSettingsWindow();
+    // The name a save question shows: the file name of a named template, else its title.
+    wxString GetTemplateDisplayName(CEditorTemplate* editorTemplate) const;
+    bool IsSettingsWindowShown() const;
+    // Reads the file's first SysEx message into the target, marked saved and named after it.
+    bool ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open);
+    bool ConfirmStandardTemplate(CEditorTemplate* editorTemplate);
+
+    void OnPaint(wxPaintEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+
+    IObserver* m_pValueObserver = nullptr;     // not owned
+    std::vector<IObserver*> m_actionObservers; // not owned
+    wxMemoryDC m_offscreenDC;
+    CDevicePanel* m_pPanel = nullptr;                 // owned
+    CEditControlDialog* m_pSettingsWindow = nullptr;  // a child window
+    int m_currentIndex = -1;
+    std::vector<CEditorTemplate*> m_templates; // owned
+    CEditorTemplate* m_pCurrentTemplate = nullptr;
+    bool m_bCycling = false;
+    int m_pendingEdit = -1; // control index of the current template; -1 none
+    CPlacedControl m_editedControl; // the control last opened from a pending edit; the settings
+                                    // window compares against it
+    bool m_bNeedsRefresh = true;
+    bool m_bButtonDownInside = false;
+    wxStopWatch m_stopWatch;       // read and restarted by the idle tick and the paint handler
+    int m_templateMenuCount = 0;   // template items the Template menu holds
+
+    wxDECLARE_EVENT_TABLE();
+};

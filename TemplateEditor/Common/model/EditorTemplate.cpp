@@ -1,0 +1,416 @@
+#include "model/EditorTemplate.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <wx/defs.h>
+
+#include "app/EditorApp.h"
+#include "model/BaseControlState.h"
+#include "model/KeyboardZone.h"
+#include "model/PlacedControl.h"
+#include "model/PluginData.h"
+#include "model/SysExHeader.h"
+#include "model/TemplateLocalData.h"
+
+namespace
+{
+const int kNumKeyboardZones = 4;
+
+const char* const kNoCommandName = "No command";
+
+const char* const kClampedNotice =
+    "This template contained controls with settings outside their range.  These settings have "
+    "been clamped inside the range of the control.";
+
+const char* const kDroppedControlsNotice =
+    "This template contains controls which will not work with this hardware.\n\n"
+    "These controls will not be loaded.";
+
+const char* const kUnmappedParametersNotice =
+    "Too many parameters - %d were not mapped out of a total of %d.\n\n"
+    "You can map the other parameters by right-clicking on a control and choosing \"Imported "
+    "Controls\".  The menu shows all the parameters from the plugin - those which have been "
+    "assigned to the template have a check mark next to them.";
+
+bool IsFileNameChar(wxUniChar c)
+{
+    return c == ' ' || c == '-' || c == '.' || c == '_' || (c >= '0' && c <= '9') ||
+           (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+} // namespace
+
+CEditorTemplate::CEditorTemplate()
+{
+    MarkSaved(true);
+}
+
+CEditorTemplate::~CEditorTemplate()
+{
+    ClearHistory();
+    for (CBaseControlState* state : m_importedControls)
+        delete state;
+}
+
+// --- Loading and saving ---------------------------------------------------------------------------
+
+bool CEditorTemplate::FromSysEx(const CSysExStream& stream, std::size_t& position)
+{
+    if (!ParseSysEx(stream, position))
+        return false;
+    m_rawBytes = stream;
+    const CSysExStream fresh = BuildSysEx();
+    m_mask.Clear();
+    for (std::size_t i = 0; i < m_rawBytes.size(); ++i)
+    {
+        // Where the re-encoded message is shorter, the editor reproduces none of the bits.
+        const unsigned char reproduced = i < fresh.size() ? fresh[i] : 0;
+        m_mask.PushByte(static_cast<unsigned char>(m_rawBytes[i] ^ reproduced));
+    }
+    return true;
+}
+
+CSysExStream CEditorTemplate::ToSysEx()
+{
+    const CSysExStream fresh = BuildSysEx();
+    if (fresh.size() != m_rawBytes.size() || fresh.size() != m_mask.size())
+        return fresh;
+
+    CSysExStream merged;
+    const std::size_t last = fresh.size() - 1;
+    for (std::size_t i = 0; i < fresh.size(); ++i)
+    {
+        const unsigned char loaded = m_rawBytes[i];
+        const unsigned char encodedAtLoad = static_cast<unsigned char>(loaded ^ m_mask[i]);
+        // The framing bytes are always fresh, so a message loaded with a wrong closing byte is
+        // saved valid; a loaded byte with bit 7 set never stands inside a message.
+        const bool isFraming = i == 0 || i == last;
+        if (!isFraming && fresh[i] == encodedAtLoad && loaded < 0x80)
+        {
+            merged.PushByte(loaded); // not edited: exactly as loaded, unmodelled bits included
+        }
+        else
+        {
+            // Edited (or framing): the fresh encoding decides every bit a field writes.
+            const unsigned char reserved = isFraming ? 0 : (GetReservedBits(i) & 0x7F);
+            merged.PushByte(static_cast<unsigned char>((fresh[i] & ~reserved) | (loaded & reserved)));
+        }
+    }
+    return merged;
+}
+
+unsigned char CEditorTemplate::GetReservedBits(std::size_t) const
+{
+    return 0;
+}
+
+void CEditorTemplate::SetTemplateNumber(int number)
+{
+    GetSysExHeader().SetTemplateNumber(number);
+}
+
+void CEditorTemplate::SetBulkFlag(bool bulk)
+{
+    GetSysExHeader().SetBulkFlag(bulk);
+}
+
+wxString CEditorTemplate::GetFileName()
+{
+    if (m_bNamed && !m_fileName.empty())
+        return m_fileName;
+    wxString name;
+    for (wxUniChar c : GetTitle())
+        name += IsFileNameChar(c) ? c : wxUniChar('_');
+    return name + ".syx";
+}
+
+void CEditorTemplate::SetFileName(const wxString& fileName)
+{
+    m_fileName = fileName;
+}
+
+// --- Shape ----------------------------------------------------------------------------------------
+
+CKeyboardZone* CEditorTemplate::GetKeyboardZone(int)
+{
+    return nullptr;
+}
+
+bool CEditorTemplate::HasControl(int)
+{
+    return true;
+}
+
+int CEditorTemplate::GetNextControlIndex(int index, bool forward)
+{
+    const int last = GetLastControlIndex();
+    if (forward)
+        return index < last ? index + 1 : 0;
+    return index > 0 ? index - 1 : last;
+}
+
+bool CEditorTemplate::ContainsControlState(const CBaseControlState& state)
+{
+    for (int i = 0; i <= GetLastControlIndex(); ++i)
+    {
+        if (!HasControl(i))
+            continue;
+        const CBaseControlState* held = GetControlState(i);
+        if (held && *held == state)
+            return true;
+    }
+    return false;
+}
+
+CBaseControlState* CEditorTemplate::GetImportedControl(std::size_t index)
+{
+    return index < m_importedControls.size() ? m_importedControls[index] : nullptr;
+}
+
+// --- Controls -------------------------------------------------------------------------------------
+
+void CEditorTemplate::ValidateControls()
+{
+    CEditorApp& app = wxGetApp();
+    bool clamped = false;
+    for (int i = 0; i <= GetLastControlIndex(); ++i)
+    {
+        CBaseControlState* state = GetControlState(i);
+        if (!state)
+            continue;
+        state->SetContinuous(app.IsContinuousControl(i));
+        clamped = state->ClampValue() || clamped;
+    }
+    if (clamped)
+    {
+        app.ShowMessage(kClampedNotice, wxOK);
+        MarkSaved(false);
+    }
+}
+
+void CEditorTemplate::ImportControls(CEditorTemplate& other)
+{
+    CEditorApp& app = wxGetApp();
+    bool dropped = false;
+    for (int i = 0; i <= other.GetLastControlIndex(); ++i)
+    {
+        const CBaseControlState* source = other.GetControlState(i);
+        if (!source)
+            break;
+        if (source->GetType() == eMIDIDisabled)
+            continue;
+        if (!app.IsMessageTypeSupported(source->GetType()))
+        {
+            dropped = true;
+            continue;
+        }
+        CBaseControlState copy(*source);
+        const wxString sourceName = source->GetName();
+        const wxString shortName =
+            app.GetAbbreviator().Abbreviate(sourceName, app.GetMaxControlNameLength(), eAbbreviateCamelCase);
+        copy.SetLongName(sourceName);
+        copy.SetName(shortName);
+        app.AddAutoCompletePhrase(sourceName);
+        app.AddAutoCompletePhrase(shortName);
+
+        const bool alreadyImported =
+            std::any_of(m_importedControls.begin(), m_importedControls.end(),
+                        [&copy](const CBaseControlState* held) { return *held == copy; });
+        if (!alreadyImported)
+            m_importedControls.push_back(new CBaseControlState(copy));
+    }
+    if (dropped)
+        app.ShowMessage(kDroppedControlsNotice, wxOK);
+}
+
+bool CEditorTemplate::ConvertFrom(CEditorTemplate& other)
+{
+    CEditorApp& app = wxGetApp();
+    GetLocalData().SetName(other.GetLocalData().GetName());
+    GetLocalData().SetMfrName(other.GetLocalData().GetMfrName());
+
+    if (app.HasKeyboardZones())
+    {
+        SetZonesEnabled(other.GetZonesEnabled());
+        for (int zone = 0; zone < kNumKeyboardZones; ++zone)
+        {
+            const CKeyboardZone* theirs = other.GetKeyboardZone(zone);
+            CKeyboardZone* mine = GetKeyboardZone(zone);
+            if (theirs && mine)
+                *mine = *theirs;
+        }
+    }
+
+    ImportControls(other);
+
+    // Each fixed control, in order, takes the first remaining imported state it accepts.
+    int index = 0;
+    for (CBaseControlState* imported : m_importedControls)
+    {
+        const int last = GetLastControlIndex();
+        while (index <= last && !HasControl(index))
+            ++index;
+        if (index > last)
+            break;
+        CPlacedControl control(index);
+        control.SetState(GetControlState(index));
+        if (control.GetState() && app.CanAssignState(&control, imported))
+        {
+            *control.GetState() = *imported;
+            ++index;
+        }
+    }
+    return true;
+}
+
+void CEditorTemplate::AppendImportedControls(CEditorTemplate& other)
+{
+    for (const CBaseControlState* state : other.m_importedControls)
+        m_importedControls.push_back(new CBaseControlState(*state));
+}
+
+void CEditorTemplate::ImportPluginData(const CPluginData& plugin)
+{
+    GetLocalData().SetName(plugin.fileName);
+    GetLocalData().SetMfrName(plugin.vendorName);
+    MarkSaved(false);
+    m_bNamed = false;
+
+    int index = 0;
+    int mapped = 0;
+    for (const CPluginData::Param& param : plugin.params)
+    {
+        CBaseControlState* imported = new CBaseControlState;
+        imported->SetPluginParam(param);
+        m_importedControls.push_back(imported);
+
+        const int last = GetLastControlIndex();
+        while (index <= last && !HasControl(index))
+            ++index;
+        if (index > last)
+            continue;
+        if (CBaseControlState* state = GetControlState(index))
+        {
+            state->SetPluginParam(param);
+            ++mapped;
+        }
+        ++index;
+    }
+
+    const int total = static_cast<int>(plugin.params.size());
+    if (mapped < total)
+        wxGetApp().ShowMessage(wxString::Format(kUnmappedParametersNotice, total - mapped, total), wxOK);
+}
+
+void CEditorTemplate::Assign(CEditorTemplate& other)
+{
+    if (&other == this)
+        return;
+    CEditorApp& app = wxGetApp();
+    // The other template must write a complete message, not a bank-stream entry.
+    const bool bulkStreamMode = app.IsBulkStreamMode();
+    app.SetBulkStreamMode(false);
+    const CSysExStream message = other.ToSysEx();
+    std::size_t position = 0;
+    FromSysEx(message, position);
+    app.SetBulkStreamMode(bulkStreamMode);
+    ResetHistory();
+}
+
+// --- Command history ------------------------------------------------------------------------------
+
+void CEditorTemplate::SubmitCommand(std::unique_ptr<ICommand> command)
+{
+    if (!command)
+        return;
+    command->Do();
+
+    const bool droppedTail = CanRedo();
+    // The saved state was in the tail: nothing in the history leads back to it any more.
+    if (droppedTail && m_savedIndex > m_currentIndex)
+        m_bSaved = false;
+    m_history.resize(static_cast<std::size_t>(m_currentIndex + 1));
+
+    m_history.push_back(std::move(command));
+    m_currentIndex = static_cast<int>(m_history.size()) - 1;
+
+    if (droppedTail && !m_history.back()->Refresh(false))
+        wxGetApp().HideControlSettings();
+    UpdateFrame();
+}
+
+void CEditorTemplate::Undo()
+{
+    if (!CanUndo())
+        return;
+    ICommand& command = *m_history[static_cast<std::size_t>(m_currentIndex)];
+    command.Undo();
+    --m_currentIndex;
+    CEditorApp& app = wxGetApp();
+    if (!command.Refresh(true))
+        app.HideControlSettings();
+    UpdateFrame();
+    app.FocusMainFrame();
+}
+
+void CEditorTemplate::Redo()
+{
+    if (!CanRedo())
+        return;
+    ++m_currentIndex;
+    ICommand& command = *m_history[static_cast<std::size_t>(m_currentIndex)];
+    command.Do();
+    CEditorApp& app = wxGetApp();
+    if (!command.Refresh(false))
+        app.HideControlSettings();
+    UpdateFrame();
+    app.FocusMainFrame();
+}
+
+wxString CEditorTemplate::GetUndoName() const
+{
+    if (!CanUndo())
+        return kNoCommandName;
+    return m_history[static_cast<std::size_t>(m_currentIndex)]->GetName();
+}
+
+wxString CEditorTemplate::GetRedoName() const
+{
+    if (!CanRedo())
+        return kNoCommandName;
+    return m_history[static_cast<std::size_t>(m_currentIndex + 1)]->GetName();
+}
+
+void CEditorTemplate::MarkSaved(bool saved)
+{
+    m_savedIndex = m_currentIndex;
+    m_bSaved = saved;
+}
+
+bool CEditorTemplate::IsSaved() const
+{
+    return m_bSaved && m_savedIndex == m_currentIndex;
+}
+
+void CEditorTemplate::ClearHistory()
+{
+    m_history.clear();
+    m_currentIndex = -1;
+}
+
+void CEditorTemplate::ResetHistory()
+{
+    ClearHistory();
+    m_savedIndex = -1;
+    m_bSaved = false;
+    m_bNamed = false;
+}
+
+void CEditorTemplate::UpdateFrame()
+{
+    CEditorApp& app = wxGetApp();
+    app.UpdateEditMenu(CanUndo(), CanRedo());
+    app.UpdateTitle();
+    app.UpdateTemplateMenu();
+    app.InvalidateFrame();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <wx/string.h>
+
+class CMainFrame;
+class CVirtualMIDIBackend;
+
+// Runs the real start-up of the test application object (OnInit, with the given command-line
+// arguments after the program name) and, when it goes out of scope, closes the main window
+// and runs the exit sequence, as the event loop would.
+//
+// MIDI runs on the virtual system: by default one with a unit connected (a source and a
+// destination "Trivex QX: Trivex QX MIDI"), so that start-up shows no device notice.
+class CAppSession
+{
+public:
+    // The resources come from the source tree's folder unless another folder is given.
+    explicit CAppSession(const std::vector<wxString>& arguments = {},
+                         std::shared_ptr<CVirtualMIDIBackend> midi = ConnectedUnit(),
+                         const wxString& resourceFolder = TE_TEST_RESOURCE_DIR);
+
+    // A virtual MIDI system with the unit's source and destination.
+    static std::shared_ptr<CVirtualMIDIBackend> ConnectedUnit();
+    // A virtual MIDI system without any device.
+    static std::shared_ptr<CVirtualMIDIBackend> NoDevices();
+    static const char* const kUnitPortName;
+    CAppSession(const CAppSession&) = delete;
+    CAppSession& operator=(const CAppSession&) = delete;
+    ~CAppSession();
+
+    bool Started() const { return m_bStarted; }
+    CMainFrame* Frame() const;
+
+    // Closes the main window as its close box does; true when the window went.
+    bool CloseWindow();
+    // One idle pass of the application (also deletes windows whose deletion is pending).
+    void Idle();
+    // The exit sequence; run by the destructor when not run before.
+    int Exit();
+
+    // Points the preferences of this test process at a configuration folder of its own (test
+    // processes run side by side); every session does this before start-up.
+    static void UsePrivateConfigurationFolder();
+
+private:
+    std::shared_ptr<CVirtualMIDIBackend> m_midi;
+    bool m_bStarted = false;
+    bool m_bExited = false;
+};

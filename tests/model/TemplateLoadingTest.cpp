@@ -1,0 +1,191 @@
+// Loading template messages and the data-error file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/Preferences.h"
+#include "model/TemplateLoading.h"
+#include "model/TrivexQXTemplate.h"
+#include "support/ScratchFolder.h"
+#include "support/SysExBytes.h"
+#include "support/TestApp.h"
+#include "support/WxStringPrinter.h"
+
+namespace
+{
+// Points the data-error file into a scratch folder and restores the environment afterwards.
+class TemplateLoading : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char* old = std::getenv("XDG_STATE_HOME");
+        m_hadStateHome = old != nullptr;
+        if (old)
+            m_oldStateHome = old;
+        setenv("XDG_STATE_HOME", (m_folder / "state").c_str(), 1);
+        Preferences().sendErrorsHome = 1;
+        GetTestApp().ClearProblemReports();
+        GetTestApp().ClearMessages();
+    }
+
+    void TearDown() override
+    {
+        if (m_hadStateHome)
+            setenv("XDG_STATE_HOME", m_oldStateHome.c_str(), 1);
+        else
+            unsetenv("XDG_STATE_HOME");
+        Preferences().sendErrorsHome = 1;
+    }
+
+    std::string FilePath() const { return std::string(GetDataErrorFilePath().fn_str()); }
+
+    bool FileExists() const
+    {
+        struct stat info;
+        return lstat(FilePath().c_str(), &info) == 0;
+    }
+
+    // A message of this edition with one bit the editor does not write (in the filler).
+    static CSysExStream MessageWithUnmodelledBit()
+    {
+        CSysExStream message = CTrivexQXTemplate().BuildSysEx();
+        message[300] = 0x11;
+        return message;
+    }
+
+    ScratchFolder m_folder;
+    bool m_hadStateHome = false;
+    std::string m_oldStateHome;
+};
+} // namespace
+
+TEST_F(TemplateLoading, FileIsInTheUsersStateFolder)
+{
+    EXPECT_EQ(FilePath(), m_folder / "state/Trivex Vento QX Editor/Trivex Vento QX EditorSyxDiff.bin");
+}
+
+TEST_F(TemplateLoading, OwnKindWithoutDataErrors)
+{
+    CTrivexQXTemplate target;
+    bool converted = true;
+    EXPECT_TRUE(LoadTemplateSysEx(CTrivexQXTemplate().BuildSysEx(), target, converted));
+    EXPECT_FALSE(converted);
+    EXPECT_FALSE(FileExists());
+    EXPECT_TRUE(GetTestApp().GetProblemReports().empty());
+}
+
+TEST_F(TemplateLoading, DataErrorFileHoldsExactlyTheMask)
+{
+    CTrivexQXTemplate target;
+    bool converted = true;
+    ASSERT_TRUE(LoadTemplateSysEx(MessageWithUnmodelledBit(), target, converted));
+    const std::vector<unsigned char> written = ReadBytes(FilePath());
+    ASSERT_EQ(written.size(), 4112u);
+    EXPECT_EQ(written, target.GetMask().GetBytes());
+    EXPECT_EQ(written[300], 0x11);
+
+    struct stat info;
+    ASSERT_EQ(lstat(FilePath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    const auto& reports = GetTestApp().GetProblemReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, "Data Error");
+    EXPECT_EQ(reports[0].attachmentPath, GetDataErrorFilePath());
+    EXPECT_EQ(reports[0].message,
+              "This template contains settings which cannot be processed properly.\n\nThese settings will not be "
+              "modified, so you can send this template back\nto your " +
+                  wxGetApp().GetProductName() +
+                  " without corrupting it.\n\nTo avoid seeing this message again, uncheck \"Send template data "
+                  "errors to Orvanta\"\nin the preferences dialog.");
+    EXPECT_TRUE(GetTestApp().GetMessages().empty());
+}
+
+TEST_F(TemplateLoading, NoReportWhenTheUserTurnedThemOff)
+{
+    Preferences().sendErrorsHome = 0;
+    CTrivexQXTemplate target;
+    bool converted = true;
+    ASSERT_TRUE(LoadTemplateSysEx(MessageWithUnmodelledBit(), target, converted));
+    EXPECT_TRUE(FileExists());
+    EXPECT_TRUE(GetTestApp().GetProblemReports().empty());
+}
+
+TEST_F(TemplateLoading, DataErrorFileReplacesAnEarlierOneAndNeverFollowsALink)
+{
+    // An earlier file readable by others, then a link planted at the path.
+    CTrivexQXTemplate first;
+    bool converted = true;
+    ASSERT_TRUE(LoadTemplateSysEx(MessageWithUnmodelledBit(), first, converted));
+    ASSERT_EQ(chmod(FilePath().c_str(), 0644), 0);
+    CSysExStream second = MessageWithUnmodelledBit();
+    second[301] = 0x22;
+    CTrivexQXTemplate target;
+    ASSERT_TRUE(LoadTemplateSysEx(second, target, converted));
+    EXPECT_EQ(ReadBytes(FilePath()), target.GetMask().GetBytes());
+    struct stat info;
+    ASSERT_EQ(lstat(FilePath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    const std::string victim = m_folder / "victim";
+    WriteBytes(victim, {1, 2, 3});
+    ASSERT_EQ(unlink(FilePath().c_str()), 0);
+    ASSERT_EQ(symlink(victim.c_str(), FilePath().c_str()), 0);
+    CTrivexQXTemplate third;
+    ASSERT_TRUE(LoadTemplateSysEx(second, third, converted));
+    EXPECT_EQ(ReadBytes(victim), (std::vector<unsigned char>{1, 2, 3}));
+    ASSERT_EQ(lstat(FilePath().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(ReadBytes(FilePath()), third.GetMask().GetBytes());
+}
+
+TEST_F(TemplateLoading, UnwritableFolderIsPassedOverInSilence)
+{
+    WriteBytes(m_folder / "state", {0}); // a file where the folder should be
+    CTrivexQXTemplate target;
+    bool converted = true;
+    EXPECT_TRUE(LoadTemplateSysEx(MessageWithUnmodelledBit(), target, converted));
+    EXPECT_TRUE(GetTestApp().GetProblemReports().empty());
+    EXPECT_TRUE(GetTestApp().GetMessages().empty());
+}
+
+TEST_F(TemplateLoading, OwnKindThatFailsToDecodeIsStillValidated)
+{
+    std::vector<unsigned char> bytes = CTrivexQXTemplate().BuildSysEx().GetBytes();
+    bytes.erase(bytes.begin() + 200); // 4111 bytes
+    CTrivexQXTemplate target;
+    target.SetSettingByte(CTrivexQXTemplate::eSettingA, 9);
+    target.GetLocals().SetControlRecordCount(3);
+    bool converted = true;
+    EXPECT_FALSE(LoadTemplateSysEx(RawStream(bytes), target, converted));
+    EXPECT_FALSE(converted);
+    EXPECT_EQ(target.GetSettingByte(CTrivexQXTemplate::eSettingA), 7);
+    EXPECT_EQ(target.GetLocals().GetControlRecordCount(), 90);
+    EXPECT_EQ(GetTestApp().GetMessages().size(), 1u); // "Fixing broken template NUMCMN"
+    EXPECT_FALSE(FileExists());
+}
+
+TEST_F(TemplateLoading, MessagesNoUnitClaimsOrThisBuildCannotDecode)
+{
+    CSysExStream trivex = CTrivexQXTemplate().BuildSysEx();
+    trivex[5] = 0; // a Trivex template
+    CSysExStream invalid = CTrivexQXTemplate().BuildSysEx();
+    invalid[1] = 0x41; // another maker's message: kind 5
+    for (const CSysExStream* message : {&invalid, &trivex})
+    {
+        CTrivexQXTemplate target;
+        target.SetName("Kept");
+        const CSysExStream before = target.BuildSysEx();
+        bool converted = false;
+        EXPECT_FALSE(LoadTemplateSysEx(*message, target, converted));
+        EXPECT_TRUE(converted);
+        EXPECT_EQ(target.BuildSysEx(), before);
+        EXPECT_TRUE(GetTestApp().GetMessages().empty());
+    }
+    EXPECT_FALSE(FileExists());
+}
