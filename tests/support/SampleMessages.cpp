@@ -1,22 +1,21 @@
 #include "support/SampleMessages.h"
 
-#include "model/TrivexQXSysExHeader.h"
+#include <memory>
+
+#include "app/EditorApp.h"
+#include "model/EditorTemplate.h"
 
 namespace
 {
-const std::size_t kTemplateMessageSize = 4112;
 const int kBulkSlots = 40;
 } // namespace
 
 CSysExStream EditionTemplateMessage(int templateNumber, bool bulkEntry)
 {
-    CTrivexQXSysExHeader header;
-    header.SetTemplateNumber(templateNumber);
-    header.SetBulkFlag(bulkEntry);
-    CSysExStream message = header.ToSysEx();
-    message.AppendNulls(kTemplateMessageSize - message.size() - 1);
-    message.PushByte(CSysExStream::kEnd);
-    return message;
+    const std::unique_ptr<CEditorTemplate> edition(wxGetApp().CreateTemplate());
+    edition->SetTemplateNumber(templateNumber);
+    edition->SetBulkFlag(bulkEntry);
+    return edition->ToSysEx();
 }
 
 std::vector<CSysExStream> BulkDumpMessages()

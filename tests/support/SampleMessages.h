@@ -7,7 +7,7 @@
 // Sample messages for the fuzz seeds and the benchmarks, each written by the program's own
 // encoders.
 
-// A template message of this edition as its header opens it, 4112 bytes long.
+// The default template of this edition (the application object's CreateTemplate) as a message.
 CSysExStream EditionTemplateMessage(int templateNumber, bool bulkEntry);
 // The 40 slots of a bulk dump, one template message each, as a bulk-dump file holds them.
 std::vector<CSysExStream> BulkDumpMessages();

@@ -40,10 +40,19 @@ Bytes Text(const wxString& text)
     return Bytes(utf8.data(), utf8.data() + utf8.length());
 }
 
-// A 16-bit position for the decoders at a position, then the message.
-Bytes AtPosition(std::size_t position, const Bytes& message)
+// For the decoders at a position: a 16-bit position, the bulk stream mode, then the message.
+Bytes AtPosition(std::size_t position, bool bulkStreamMode, const Bytes& message)
 {
-    return Concatenated({{static_cast<unsigned char>(position >> 8), static_cast<unsigned char>(position & 0xFF)}, message});
+    return Concatenated({{static_cast<unsigned char>(position >> 8), static_cast<unsigned char>(position & 0xFF),
+                          static_cast<unsigned char>(bulkStreamMode ? 1 : 0)},
+                         message});
+}
+
+// The message with its kind byte (header byte 5) replaced.
+Bytes WithKindByte(Bytes message, unsigned char kind)
+{
+    message[5] = kind;
+    return message;
 }
 
 // Packets for the MIDI packet parser: each a 16-bit length, then its bytes.
@@ -79,6 +88,9 @@ std::vector<CSeed> BuildSeeds()
     // Longer than the 4352 bytes the MIDI input holds before its 0xF7.
     Bytes tooLong = Concatenated({Bytes(single.begin(), single.end() - 1), Bytes(300, 0x11)});
     tooLong.push_back(0xF7);
+    // Every value at its highest: what the decoders must clamp and repair.
+    Bytes allBitsSet = single;
+    std::fill(allBitsSet.begin() + 13, allBitsSet.end() - 1, 0x7F);
 
     CSysExControlData record;
     for (int i = 0; i < record.GetDataSize(); ++i)
@@ -94,9 +106,15 @@ std::vector<CSeed> BuildSeeds()
         {"control_data_text", "full.txt", Text(CSysExControlData::Format(record))},
         {"control_data_text", "lower-case.txt", Text("f0 dv 10")},
         {"control_data_text", "two-values.txt", Text("F0 DV 10 DV ")},
-        {"from_sysex", "template-at-0.bin", AtPosition(0, single)},
-        {"from_sysex", "bulk-entry-at-13.bin", AtPosition(13, bulk[7])},
-        {"from_sysex", "past-the-end.bin", AtPosition(single.size() - 5, single)},
+        {"from_sysex", "template-at-0.bin", AtPosition(0, false, single)},
+        {"from_sysex", "bulk-stream-at-13.bin", AtPosition(13, true, Concatenated({bulk[6], bulk[7]}))},
+        {"from_sysex", "past-the-end.bin", AtPosition(single.size() - 5, false, single)},
+        {"load_template", "template.syx", single},
+        {"load_template", "bulk-entry.syx", bulk[39]},
+        {"load_template", "all-bits-set.syx", allBitsSet},
+        {"load_template", "trivex-kind.syx", WithKindByte(single, 0)},
+        {"load_template", "unknown-kind.syx", WithKindByte(single, 9)},
+        {"load_template", "cut-short.syx", cutShort},
         {"midi_packets", "template-dump.bin", AsPackets(Split(single, 256))},
         {"midi_packets", "short-messages.bin", AsPackets({{0x90, 0x3C, 0x64, 0x80, 0x3C, 0x00, 0xC0, 0x05, 0xF8}})},
         {"midi_packets", "two-in-a-packet.bin", AsPackets({{0xF0, 0x01, 0x02, 0xF7, 0xF0, 0x03, 0xF7}, {0xB0, 0x07, 0x64}})},
