@@ -3,6 +3,7 @@
 #include "dialogs/EditControlDialog.h"
 #include "model/BaseControlState.h"
 #include "model/PlacedControl.h"
+#include "model/TemplateBank.h"
 #include "model/TrivexQXTemplate.h"
 #include "view/DevicePanel.h"
 #include "view/PixelFont.h"
@@ -86,7 +87,7 @@ COSVersion CTrivexQXVentoEditorApp::GetLatestOSVersion() { return COSVersion(8, 
 
 // The factories hand out the objects of their own subsystems as those are wired in.
 CEditorTemplate* CTrivexQXVentoEditorApp::CreateTemplate() { return new CTrivexQXTemplate; }
-ITemplateBank* CTrivexQXVentoEditorApp::CreateTemplateBank() { return nullptr; }
+ITemplateBank* CTrivexQXVentoEditorApp::CreateTemplateBank() { return new CTemplateBank; }
 IBulkEntry* CTrivexQXVentoEditorApp::CreatePatch() { return nullptr; }
 ITemplateBank* CTrivexQXVentoEditorApp::CreatePatchBank() { return nullptr; }
 COSUpdateFile* CTrivexQXVentoEditorApp::CreateOSUpdateFile() { return nullptr; }

@@ -1,6 +1,7 @@
 // The Trivex QX template and its 4112-byte message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,136 @@ TEST(TrivexQXTemplate, EditedTemplateRoundTrip)
     EXPECT_EQ(loaded.GetControlState(40)->GetName(), "C40");
     EXPECT_EQ(loaded.GetKeyboardZone(2)->GetMIDIChanGroup(), eGroupKeyboard);
     EXPECT_EQ(loaded.GetUnindexedState(3)->GetName(), "Hidden");
+}
+
+// A message laid out byte by byte from the offsets of the format (not by the encoder), with a
+// distinct value in every field outside the control records: each field is read from its own
+// offset, and encoding gives the message back.
+TEST(TrivexQXTemplate, MessageBuiltByHandIsReadAtEveryOffset)
+{
+    std::vector<unsigned char> m = CTrivexQXTemplate().BuildSysEx().GetBytes(); // default records
+    const unsigned char header[13] = {0xF0, 0x00, 0x20, 0x29, 0x02, 0x03, 0x7F, 0x01, 0x00, 0x12, 0x05, 0x00, 0x09};
+    std::copy(header, header + 13, m.begin());
+    const std::string name = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345678"; // 35 characters
+    const std::string maker = "Maker name 13";                       // 13 characters
+    std::copy(name.begin(), name.end(), m.begin() + 13);
+    std::copy(maker.begin(), maker.end(), m.begin() + 13 + 35);
+    for (int i = 48; i < 96; ++i) // every other byte of the local data block holds its own offset
+        m[13 + i] = static_cast<unsigned char>(i);
+    const CTrivexQXLocals::RowSelectData& rows = CTrivexQXLocals::kDefaultRowSelectData;
+    std::copy(rows.begin(), rows.end(), m.begin() + 13 + 68);
+    const unsigned char groups[4] = {0x04, 0x55, 0x0A, 0x4A};
+    std::copy(groups, groups + 4, m.begin() + 13 + 86);
+    m[13 + 94] = 0x05; // pot pick-up, aftertouch off
+    m[109] = 7;
+    m[110] = 0x05;
+    for (int zone = 0; zone < 4; ++zone)
+    {
+        const unsigned char record[10] = {static_cast<unsigned char>(0x40 | (zone + 3)),
+                                          static_cast<unsigned char>(0x40 | (1 << zone)),
+                                          static_cast<unsigned char>(zone),
+                                          static_cast<unsigned char>(10 + zone),
+                                          static_cast<unsigned char>(100 + zone),
+                                          static_cast<unsigned char>(60 + zone),
+                                          static_cast<unsigned char>(zone + 1),
+                                          0, 0, 0};
+        std::copy(record, record + 10, m.begin() + 111 + 10 * zone);
+    }
+    m[151] = 1;
+    m[152] = 2;
+    m[153] = 33;
+    m[154] = 44;
+    for (int i = 0; i < 8; ++i)
+    {
+        m[155 + 2 * i] = static_cast<unsigned char>(i + 1);
+        m[156 + 2 * i] = static_cast<unsigned char>(10 + i);
+        m[171 + i] = static_cast<unsigned char>(20 + i);
+        m[179 + i] = static_cast<unsigned char>(90 + i);
+    }
+    m[RecordOffset(64)] = 'Q'; // record 64 is control 63
+    m[4109] = 77;
+    m[4110] = 66;
+
+    CTrivexQXTemplate qx;
+    std::size_t position = 0;
+    ASSERT_TRUE(qx.ParseSysEx(RawStream(m), position));
+    EXPECT_EQ(qx.GetHeader().GetTemplateNumber(), 9);
+    EXPECT_EQ(qx.GetHeader().GetOSVersion().GetString(), "2.2.05");
+
+    const CTrivexQXLocals& locals = qx.GetLocals();
+    EXPECT_EQ(locals.GetName(), name);
+    EXPECT_EQ(locals.GetMfrName(), maker);
+    EXPECT_EQ(locals.GetReservedByte1(), 48);
+    EXPECT_EQ(locals.GetUnitByte(1), 49);
+    EXPECT_EQ(locals.GetUnitByte(2), 50);
+    EXPECT_EQ(locals.GetUnitByte(3), 51);
+    EXPECT_EQ(locals.GetUnitFlag(), 1);
+    EXPECT_EQ(locals.GetNumGroupPages(), 52);
+    EXPECT_EQ(locals.GetGroupPageNumber(), 53);
+    EXPECT_EQ(locals.GetUnitByte(4), 54);
+    EXPECT_EQ(locals.GetControlRecordCount(), 55);
+    EXPECT_EQ(locals.GetControlRecordSize(), 56);
+    EXPECT_EQ(locals.GetUnitByte(5), 57);
+    EXPECT_EQ(locals.GetUnitBlock1().front(), 58);
+    EXPECT_EQ(locals.GetUnitBlock1().back(), 67);
+    EXPECT_EQ(locals.GetUnitByte(6), 84);
+    EXPECT_EQ(locals.GetUnitByte(7), 85);
+    EXPECT_EQ(locals.GetReservedByte2(), 90);
+    EXPECT_EQ(locals.GetReservedByte3(), 91);
+    EXPECT_EQ(locals.GetVelocityCurve(), 92);
+    EXPECT_EQ(locals.GetOctave(), 93);
+    EXPECT_TRUE(locals.HasPotPickup());
+    EXPECT_FALSE(locals.HasAutoSnapshot());
+    EXPECT_FALSE(locals.HasAftertouch());
+    EXPECT_EQ(locals.GetUnitByte(8), 95);
+
+    const CTemplateGroupData& group = *qx.GetGroupData();
+    EXPECT_EQ(group.GetKeyboardGroupChannel(), 5);
+    EXPECT_FALSE(group.KeyboardUsesCommonChannel());
+    EXPECT_FALSE(group.KeyboardUsesCommonPorts());
+    EXPECT_EQ(group.GetCommonChannel(), 11);
+    for (int port = 0; port < kNumMIDIPorts; ++port)
+    {
+        EXPECT_EQ(group.IsKeyboardGroupPortEnabled(port), ((0x15 >> port) & 1) != 0) << port;
+        EXPECT_EQ(group.IsCommonPortEnabled(port), ((0x0A >> port) & 1) != 0) << port;
+    }
+
+    EXPECT_TRUE(qx.GetZonesEnabled());
+    EXPECT_TRUE(qx.GetSecondFlag());
+    for (int z = 0; z < 4; ++z)
+    {
+        CKeyboardZone& zone = *qx.GetKeyboardZone(z);
+        EXPECT_EQ(zone.GetMIDIChanGroup(), eGroupOwn) << z;
+        EXPECT_EQ(zone.GetMIDIChannel(), z + 3) << z;
+        EXPECT_EQ(zone.GetMIDIPortGroup(), eGroupOwn) << z;
+        const bool ports[kNumMIDIPorts] = {zone.IsMIDIPort1Enabled(), zone.IsMIDIPort2Enabled(), zone.IsUSBPortEnabled(),
+                                           zone.IsUSBPort2Enabled(), zone.IsUSBPort3Enabled()};
+        for (int port = 0; port < kNumMIDIPorts; ++port)
+            EXPECT_EQ(ports[port], port == z) << z;
+        EXPECT_EQ(zone.GetVelocityOffset(), z) << z;
+        EXPECT_EQ(zone.GetBottomNote(), 10 + z) << z;
+        EXPECT_EQ(zone.GetTopNote(), 100 + z) << z;
+        EXPECT_EQ(zone.GetTranspose(), 60 + z) << z;
+        EXPECT_EQ(zone.HasPitchBend(), ((z + 1) & 1) != 0) << z;
+        EXPECT_EQ(zone.HasModWheel(), ((z + 1) & 2) != 0) << z;
+        EXPECT_EQ(zone.HasAftertouch(), ((z + 1) & 4) != 0) << z;
+    }
+
+    EXPECT_EQ(locals.GetPadXType(), 1);
+    EXPECT_EQ(locals.GetPadYType(), 2);
+    EXPECT_EQ(qx.GetSettingByte(CTrivexQXTemplate::eSettingD), 33);
+    EXPECT_EQ(qx.GetSettingByte(CTrivexQXTemplate::eSettingE), 44);
+    for (int i = 0; i < 8; ++i)
+    {
+        EXPECT_EQ(qx.GetControlState(70 + i)->GetDrumAutoOffTime(), (i + 1) * 128 + 10 + i) << 70 + i;
+        EXPECT_EQ(qx.GetControlState(70 + i)->GetDrumOffSync(), 20 + i) << 70 + i;
+        EXPECT_EQ(qx.GetOptionBlock()[static_cast<std::size_t>(i)], 90 + i);
+    }
+    EXPECT_EQ(qx.GetControlState(63)->GetName(), "Q");
+    EXPECT_EQ(qx.GetSettingByte(CTrivexQXTemplate::eSettingB), 77);
+    EXPECT_EQ(qx.GetSettingByte(CTrivexQXTemplate::eSettingC), 66);
+
+    EXPECT_EQ(Differences(qx.BuildSysEx(), RawStream(m)), std::vector<std::size_t>());
 }
 
 // Values that the message has no room for: they are not read back, so a second encoding differs

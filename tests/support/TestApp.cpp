@@ -113,6 +113,12 @@ void CTestApp::HideControlSettings()
     CTrivexQXVentoEditorApp::HideControlSettings();
 }
 
+void CTestApp::ReselectCurrentTemplate()
+{
+    RecordFrameCall("ReselectCurrentTemplate");
+    CTrivexQXVentoEditorApp::ReselectCurrentTemplate();
+}
+
 void CTestApp::AddAutoCompletePhrase(const wxString& phrase)
 {
     RecordFrameCall("AddAutoCompletePhrase " + phrase.ToStdString());
@@ -122,6 +128,12 @@ void CTestApp::AddAutoCompletePhrase(const wxString& phrase)
 void CTestApp::AddAutoCompleteWord(const wxString& word)
 {
     RecordFrameCall("AddAutoCompleteWord " + word.ToStdString());
+    CTrivexQXVentoEditorApp::AddAutoCompleteWord(word);
+}
+
+CEditorTemplate* CTestApp::GetCurrentTemplate()
+{
+    return m_pCurrentTemplate != nullptr ? m_pCurrentTemplate : CTrivexQXVentoEditorApp::GetCurrentTemplate();
 }
 
 int CTestApp::CountFrameCalls(const std::string& call) const
@@ -132,4 +144,5 @@ int CTestApp::CountFrameCalls(const std::string& call) const
 void CTestApp::ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind)
 {
     m_problemReports.push_back({message, attachmentPath, kind});
+    CTrivexQXVentoEditorApp::ReportProblem(message, attachmentPath, kind);
 }

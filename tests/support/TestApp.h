@@ -46,14 +46,16 @@ public:
     void RefreshControlSettings(CPlacedControl* control) override;
     void RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder) override;
     // The history's frame refreshes: "UpdateEditMenu 1 0", "UpdateTitle", "UpdateTemplateMenu",
-    // "InvalidateFrame", "FocusMainFrame", "HideControlSettings"; and "AddAutoCompletePhrase
-    // <phrase>" (which then runs as in the application) and "AddAutoCompleteWord <word>".
+    // "InvalidateFrame", "FocusMainFrame", "HideControlSettings", "ReselectCurrentTemplate"; and
+    // "AddAutoCompletePhrase <phrase>" (which then runs as in the application) and
+    // "AddAutoCompleteWord <word>".
     void UpdateEditMenu(bool canUndo, bool canRedo) override;
     void UpdateTitle() override;
     void UpdateTemplateMenu() override;
     void InvalidateFrame() override;
     void FocusMainFrame() override;
     void HideControlSettings() override;
+    void ReselectCurrentTemplate() override;
     void AddAutoCompletePhrase(const wxString& phrase) override;
     void AddAutoCompleteWord(const wxString& word) override;
 
@@ -67,6 +69,9 @@ public:
     void ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind) override;
     const std::vector<ProblemReport>& GetProblemReports() const { return m_problemReports; }
     void ClearProblemReports() { m_problemReports.clear(); }
+    // The template a test sets as current, else the main frame's.
+    CEditorTemplate* GetCurrentTemplate() override;
+    void SetCurrentTemplate(CEditorTemplate* current) { m_pCurrentTemplate = current; }
 
     const std::vector<std::string>& GetFrameCalls() const { return m_frameCalls; }
     int CountFrameCalls(const std::string& call) const;
@@ -79,6 +84,7 @@ private:
     std::vector<std::string> m_frameCalls;
     std::vector<ProblemReport> m_problemReports;
     int m_shownSettingsIndex = -1;
+    CEditorTemplate* m_pCurrentTemplate = nullptr;
     std::vector<Message> m_messages;
     std::deque<int> m_answers;
     std::function<void()> m_messageHook;

@@ -16,6 +16,8 @@
 #include "app/MainFrame.h"
 #include "app/Observer.h"
 #include "app/Preferences.h"
+#include "app/CrashWatch.h"
+#include "app/ProblemReport.h"
 #include "app/RecentFiles.h"
 #include "dialogs/EditControlDialog.h"
 #include "midi/MIDIDeviceManager.h"
@@ -53,7 +55,10 @@ bool CEditorApp::IsButton(CPlacedControl* control)
     return control && IsButtonControl(control->GetIndex());
 }
 
-void CEditorApp::AddAutoCompleteWord(const wxString&) {}
+void CEditorApp::AddAutoCompleteWord(const wxString& word)
+{
+    m_autoCompleteWords.AddAutoCompleteWord(word);
+}
 
 void CEditorApp::AddAutoCompletePhrase(const wxString& phrase)
 {
@@ -161,10 +166,21 @@ void CEditorApp::FocusMainFrame()
         m_pMainFrame->SetFocus();
 }
 
+void CEditorApp::ReselectCurrentTemplate()
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->RefreshCurrentTemplate();
+}
+
 void CEditorApp::HideControlSettings()
 {
     if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
         settings->Show(false);
+}
+
+CEditorTemplate* CEditorApp::GetCurrentTemplate()
+{
+    return m_pMainFrame != nullptr ? m_pMainFrame->GetCurrentTemplate() : nullptr;
 }
 
 // --- Start-up ------------------------------------------------------------------------------------
@@ -182,7 +198,7 @@ bool CEditorApp::OnInit()
     wxSystemOptions::SetOption("mac.window-plain-transition", 1);
     SetVendorName("Orvanta");
     SetAppName(GetAppTitle());
-    // The crash watch joins with problem reporting.
+    InstallCrashWatch(this);
     FillAbbreviator();
 
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
@@ -329,9 +345,9 @@ void CEditorApp::ShowWelcomeDialog()
     // The welcome dialog comes with the shell's dialogs; until then start-up leaves a blank window.
 }
 
-void CEditorApp::ReportProblem(const wxString&, const wxString&, const wxString&)
+void CEditorApp::ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind)
 {
-    // Problem reports come with problem reporting; until then a data error is only kept on disk.
+    ::ReportProblem(message, attachmentPath, kind, m_pMainFrame);
 }
 
 void CEditorApp::ReportOutputDeviceLost()

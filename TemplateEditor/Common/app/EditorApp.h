@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/string.h>
 
+#include "app/AutoCompleteWords.h"
 #include "model/ControlTypes.h"
 #include "model/DeviceType.h"
 #include "model/OSVersion.h"
@@ -134,7 +135,8 @@ public:
     // The two device-lost notices share one flag: after either, neither shows again this run.
     virtual void ReportOutputDeviceLost();
     virtual void ReportInputDeviceLost();
-    // Offers a problem report of a data error or a crash.
+    // Offers a problem report of a data error or a crash: the dialog, over the main frame when
+    // there is one, is shown only when the mail server can be reached.
     virtual void ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind);
     void ShowWelcomeDialog();
     // Chooses the MIDI input and output at start-up, with the notices of a missing device.
@@ -164,11 +166,14 @@ public:
     // (none for eNoPanels), fits and shows it.
     virtual void RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder);
 
-    // Auto-complete word list: remembers a word offered while names are typed. Does nothing
-    // until the word list exists.
+    // Auto-complete word list: remembers a word offered while names are typed.
     virtual void AddAutoCompleteWord(const wxString& word);
     // Remembers the whole phrase and, when it has several words, each of its words.
     virtual void AddAutoCompletePhrase(const wxString& phrase);
+
+    // The current template of the main frame, which the number fields commit their edits to.
+    // Null while there is no main frame.
+    virtual CEditorTemplate* GetCurrentTemplate();
 
     // Command history: what the main frame shows of the current template's history.
     // Enables the Undo and Redo items and relabels them with the commands' names.
@@ -182,6 +187,9 @@ public:
     virtual void FocusMainFrame();
     // Hides the control settings window, which also empties it.
     virtual void HideControlSettings();
+    // Selects the current template again after its settings changed: panel, title, menus and
+    // auto-complete words.
+    virtual void ReselectCurrentTemplate();
 
     // Preferences: the values in memory (Preferences() of app/Preferences.h), for the MIDI
     // dialogs below this library, which store the chosen devices there.
@@ -195,6 +203,7 @@ public:
     // The main frame calls this when it goes, so that no idle pass reaches it afterwards.
     void ForgetMainFrame(CMainFrame* frame);
     CStringAbbreviator& GetAbbreviator() { return m_abbreviator; }
+    AutoCompleteWords& GetAutoCompleteWords() { return m_autoCompleteWords; }
     bool IsBulkStreamMode() const { return m_bBulkStreamMode; }
     void SetBulkStreamMode(bool bulkStreamMode) { m_bBulkStreamMode = bulkStreamMode; }
 
@@ -202,6 +211,7 @@ protected:
     CMainFrame* m_pMainFrame = nullptr;
     bool m_bDeviceLostNoticeShown = false;
     CStringAbbreviator m_abbreviator;
+    AutoCompleteWords m_autoCompleteWords;
     wxString m_programFolder;
     bool m_bBulkStreamMode = false;
     bool m_bWasActive = false;

@@ -11,8 +11,8 @@ class CEditorTemplate;
 // logged and it is validated, whether or not the decode succeeded; converted becomes false. A
 // message of another kind is decoded into a temporary of that unit's class and converted into
 // target (converted stays true); target's own mask is logged and target is validated. Returns
-// the decode's result; false at once for a message no unit claims, or of a kind this build
-// cannot decode, leaving target as it was.
+// the decode's result; false at once for a message no unit claims, and false for a message its
+// unit's class cannot decode, leaving target as it was.
 bool LoadTemplateSysEx(const CSysExStream& message, CEditorTemplate& target, bool& converted);
 
 // When some byte of the template's mask is not 0: writes the mask (one byte per loaded byte, the

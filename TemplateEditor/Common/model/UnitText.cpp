@@ -26,3 +26,9 @@ wxString UnitBytesToText(const char* bytes, std::size_t count)
     }
     return text;
 }
+
+wxString ToUnitText(const wxString& text)
+{
+    const std::string bytes = TextToUnitBytes(text);
+    return UnitBytesToText(bytes.data(), bytes.size());
+}

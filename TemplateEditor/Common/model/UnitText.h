@@ -24,3 +24,8 @@ std::string TextToUnitBytes(const wxString& text);
 // The text of count unit bytes, one character per byte (NULs included: callers that hold
 // NUL-terminated names stop at the NUL themselves).
 wxString UnitBytesToText(const char* bytes, std::size_t count);
+
+// The text as the unit will hold it: every character the unit cannot store is the replacement.
+// Text that enters the model from outside (a typed name) goes through it, so that the model holds
+// what the unit will send back.
+wxString ToUnitText(const wxString& text);

@@ -1,0 +1,31 @@
+#include "app/MailSettings.h"
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+
+#include "app/Preferences.h"
+
+wxString GetMailSettingsFilePath(const wxString& title)
+{
+    wxFileName file(GetPreferencesFilePath(title));
+    file.SetFullName("ProblemReport.conf");
+    return file.GetFullPath();
+}
+
+MailSettings LoadMailSettings(const wxString& title)
+{
+    MailSettings settings;
+    const wxString path = GetMailSettingsFilePath(title);
+    if (!wxFileName::FileExists(path))
+        return settings;
+
+    wxFileConfig file(wxString(), wxString(), path, wxString(), wxCONFIG_USE_LOCAL_FILE);
+    file.SetExpandEnvVars(false);
+    settings.server = file.Read("MailServer", settings.server).Strip(wxString::both);
+    settings.port = static_cast<int>(file.ReadLong("MailPort", settings.port));
+    settings.sender = file.Read("SenderMailbox", settings.sender).Strip(wxString::both);
+    settings.reportMailbox = file.Read("ReportMailbox", settings.reportMailbox).Strip(wxString::both);
+    if (settings.port <= 0 || settings.port > 65535)
+        settings.server.clear(); // no port to reach it on: reporting stays off
+    return settings;
+}
