@@ -1,8 +1,8 @@
 // Decoding at any position of any message, as the decoders of templates and of bulk dumps do:
 // the header reads only the bytes it may and moves the position only past what it read; a
 // template of every unit kind this build decodes, in either bulk mode, either refuses the bytes
-// or reads inside the message and then encodes to a valid message of its own size; the kind
-// detection names one of the unit kinds.
+// or reads inside the message and then encodes to as many bytes, which decode again to the same;
+// the kind detection names one of the unit kinds.
 //
 // Input: a big-endian 16-bit position, a byte whose bit 0 sets the bulk stream mode, then the
 // message's bytes as the MIDI input or a file would give them.
@@ -33,7 +33,10 @@ void CheckHeader(const CSysExStream& stream, std::size_t start)
         FUZZ_CHECK(written[i] == stream[start + i]);
 }
 
-void CheckTemplates(const CSysExStream& stream, std::size_t start)
+// A template that accepted the bytes read them inside the stream and encodes to exactly as many
+// bytes: a valid message of its size, or, for a whole-bank unit in the bulk stream mode, its body
+// of data bytes. That encoding decodes again to the same bytes.
+void CheckTemplates(const CSysExStream& stream, std::size_t start, bool bulkStreamMode)
 {
     for (int kind = eDeviceTrivex; kind < eDeviceInvalid; ++kind)
     {
@@ -45,8 +48,25 @@ void CheckTemplates(const CSysExStream& stream, std::size_t start)
             continue;
         FUZZ_CHECK(position > start && position <= stream.size());
         const CSysExStream encoded = unit->ToSysEx();
-        FUZZ_CHECK(encoded.IsValid());
-        FUZZ_CHECK(encoded.size() == static_cast<std::size_t>(unit->GetSysExSize()));
+        FUZZ_CHECK(encoded.size() == position - start);
+        const bool framed = encoded[0] == CSysExStream::kStart;
+        FUZZ_CHECK(framed || bulkStreamMode);
+        if (framed)
+        {
+            FUZZ_CHECK(encoded.IsValid());
+            FUZZ_CHECK(encoded.size() == static_cast<std::size_t>(unit->GetSysExSize()));
+        }
+        else
+        {
+            for (std::size_t i = 0; i < encoded.size(); ++i)
+                FUZZ_CHECK(encoded[i] < 0x80);
+        }
+
+        const std::unique_ptr<CEditorTemplate> again(CreateTemplateOfKind(static_cast<eDeviceType>(kind)));
+        std::size_t from = 0;
+        FUZZ_CHECK(again->FromSysEx(encoded, from));
+        FUZZ_CHECK(from == encoded.size());
+        FUZZ_CHECK(again->ToSysEx() == encoded);
     }
 }
 } // namespace
@@ -68,6 +88,6 @@ void FuzzOneInput(const std::uint8_t* data, std::size_t size)
     CheckHeader(stream, start);
     CEditorApp& app = wxGetApp();
     app.SetBulkStreamMode(bulkStreamMode);
-    CheckTemplates(stream, start);
+    CheckTemplates(stream, start, bulkStreamMode);
     app.SetBulkStreamMode(false);
 }

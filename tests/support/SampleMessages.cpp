@@ -4,6 +4,7 @@
 
 #include "app/EditorApp.h"
 #include "model/EditorTemplate.h"
+#include "model/TemplateFactory.h"
 
 namespace
 {
@@ -24,4 +25,14 @@ std::vector<CSysExStream> BulkDumpMessages()
     for (int slot = 0; slot < kBulkSlots; ++slot)
         messages.push_back(EditionTemplateMessage(slot, true));
     return messages;
+}
+
+CSysExStream UnitTemplateMessage(eDeviceType kind, bool bulkStreamMode)
+{
+    const std::unique_ptr<CEditorTemplate> unit(CreateTemplateOfKind(kind));
+    CEditorApp& app = wxGetApp();
+    app.SetBulkStreamMode(bulkStreamMode);
+    const CSysExStream message = unit->ToSysEx();
+    app.SetBulkStreamMode(false);
+    return message;
 }

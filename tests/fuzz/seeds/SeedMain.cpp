@@ -88,6 +88,12 @@ std::vector<CSeed> BuildSeeds()
     // Longer than the 4352 bytes the MIDI input holds before its 0xF7.
     Bytes tooLong = Concatenated({Bytes(single.begin(), single.end() - 1), Bytes(300, 0x11)});
     tooLong.push_back(0xF7);
+    // A whole-bank dump: the JV header of the first entry, the bodies of two entries written in the
+    // bulk stream mode, a lone 0xF7.
+    const Bytes jvMessage = UnitTemplateMessage(eDeviceTrivexJV).GetBytes();
+    const Bytes jvHeader(jvMessage.begin(), jvMessage.begin() + 6);
+    const Bytes jvBody = UnitTemplateMessage(eDeviceTrivexJV, true).GetBytes();
+    const Bytes jvBank = Concatenated({jvHeader, jvBody, jvBody, {0xF7}});
     // Every value at its highest: what the decoders must clamp and repair.
     Bytes allBitsSet = single;
     std::fill(allBitsSet.begin() + 13, allBitsSet.end() - 1, 0x7F);
@@ -109,7 +115,19 @@ std::vector<CSeed> BuildSeeds()
         {"from_sysex", "template-at-0.bin", AtPosition(0, false, single)},
         {"from_sysex", "bulk-stream-at-13.bin", AtPosition(13, true, Concatenated({bulk[6], bulk[7]}))},
         {"from_sysex", "past-the-end.bin", AtPosition(single.size() - 5, false, single)},
+        {"from_sysex", "trivex-jv-bulk-stream.bin", AtPosition(jvHeader.size(), true, jvBank)},
+        {"from_sysex", "q-rack-at-8.bin", AtPosition(8, false, Concatenated({Bytes(8, 0x01), UnitTemplateMessage(eDeviceQRack).GetBytes()}))},
+        {"from_sysex", "trivex-at-100.bin", AtPosition(100, false, Concatenated({Bytes(100, 0x02), UnitTemplateMessage(eDeviceTrivex).GetBytes()}))},
+        {"from_sysex", "brixel-at-1.bin", AtPosition(1, false, Concatenated({{0x40}, UnitTemplateMessage(eDeviceBrixel).GetBytes()}))},
+        {"bank_file", "bulk.blk", Concatenated(bulk)},
+        {"bank_file", "noise-before.blk", Concatenated({Bytes(5000, 0x05), bulk[0], bulk[1]})},
+        {"bank_file", "damaged-second.blk", Concatenated({bulk[0], cutShort, bulk[2]})},
+        {"bank_file", "other-unit-first.blk", Concatenated({UnitTemplateMessage(eDeviceTrivex).GetBytes(), bulk[1]})},
         {"load_template", "template.syx", single},
+        {"load_template", "trivex.syx", UnitTemplateMessage(eDeviceTrivex).GetBytes()},
+        {"load_template", "trivex-jv.syx", UnitTemplateMessage(eDeviceTrivexJV).GetBytes()},
+        {"load_template", "q-rack.syx", UnitTemplateMessage(eDeviceQRack).GetBytes()},
+        {"load_template", "brixel.syx", UnitTemplateMessage(eDeviceBrixel).GetBytes()},
         {"load_template", "bulk-entry.syx", bulk[39]},
         {"load_template", "all-bits-set.syx", allBitsSet},
         {"load_template", "trivex-kind.syx", WithKindByte(single, 0)},

@@ -1,0 +1,70 @@
+// The template bank loading a bulk-dump file from anywhere, entry after entry as the bulk-dump
+// dialog does: each template message of the file goes into the next entry, once and in file
+// order, until one that is not a template of this edition; an entry that fails keeps what it held
+// and the offset stays; every entry then encodes to a valid message of 4112 bytes.
+#include <memory>
+#include <vector>
+
+#include "FuzzHarness.h"
+#include "SysExScan.h"
+#include "model/TemplateBank.h"
+#include "support/ScratchFolder.h"
+
+namespace
+{
+// The message as the edition's template encodes it after loading it; empty when it does not load.
+std::vector<unsigned char> LoadedAndEncoded(const std::vector<unsigned char>& bytes)
+{
+    CSysExStream message;
+    for (unsigned char byte : bytes)
+        message.PushByte(byte);
+    CTrivexQXTemplate loaded;
+    std::size_t position = 0;
+    if (!loaded.FromSysEx(message, position))
+        return {};
+    return loaded.ToSysEx().GetBytes();
+}
+} // namespace
+
+void FuzzOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string& path = FuzzScratchPath("input.blk");
+    WriteBytes(path, std::vector<unsigned char>(data, data + size));
+
+    std::vector<std::vector<unsigned char>> expected;
+    for (const auto& message : ScanSysExMessages(data, size))
+    {
+        std::vector<unsigned char> encoded = LoadedAndEncoded(message);
+        if (encoded.empty() || static_cast<int>(expected.size()) == CTemplateBank::kNumEntries)
+            break;
+        expected.push_back(std::move(encoded));
+    }
+
+    static const std::unique_ptr<CTemplateBank> bank = std::make_unique<CTemplateBank>();
+    bank->InitDefaults();
+    const wxString fileName = wxString::FromUTF8(path.c_str());
+    std::size_t offset = 0;
+    int loaded = 0;
+    for (; loaded < bank->GetCount(); ++loaded)
+    {
+        const CSysExStream before = bank->GetEntry(loaded)->ToSysEx();
+        const std::size_t offsetBefore = offset;
+        if (!bank->LoadEntryFromFile(loaded, fileName, offset))
+        {
+            FUZZ_CHECK(offset == offsetBefore);
+            FUZZ_CHECK(bank->GetEntry(loaded)->ToSysEx() == before);
+            break;
+        }
+        FUZZ_CHECK(offset > offsetBefore && offset <= size);
+    }
+
+    FUZZ_CHECK(loaded == static_cast<int>(expected.size()));
+    for (int i = 0; i < bank->GetCount(); ++i)
+    {
+        const CSysExStream encoded = bank->GetEntry(i)->ToSysEx();
+        FUZZ_CHECK(encoded.size() == static_cast<std::size_t>(CTrivexQXTemplate::kSysExSize));
+        FUZZ_CHECK(encoded.IsValid());
+        if (i < loaded)
+            FUZZ_CHECK(encoded.GetBytes() == expected[static_cast<std::size_t>(i)]);
+    }
+}
