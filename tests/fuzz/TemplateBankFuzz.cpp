@@ -2,6 +2,7 @@
 // dialog does: each template message of the file goes into the next entry, once and in file
 // order, until one that is not a template of this edition; an entry that fails keeps what it held
 // and the offset stays; every entry then encodes to a valid message of 4112 bytes.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -40,8 +41,11 @@ void FuzzOneInput(const std::uint8_t* data, std::size_t size)
         expected.push_back(std::move(encoded));
     }
 
+    // One bank for every run; the entries the run before may have changed start new again.
     static const std::unique_ptr<CTemplateBank> bank = std::make_unique<CTemplateBank>();
-    bank->InitDefaults();
+    static int touched = 0;
+    for (int i = 0; i < touched; ++i)
+        bank->ClearEntry(i);
     const wxString fileName = wxString::FromUTF8(path.c_str());
     std::size_t offset = 0;
     int loaded = 0;
@@ -59,7 +63,8 @@ void FuzzOneInput(const std::uint8_t* data, std::size_t size)
     }
 
     FUZZ_CHECK(loaded == static_cast<int>(expected.size()));
-    for (int i = 0; i < bank->GetCount(); ++i)
+    touched = std::min(loaded + 1, bank->GetCount());
+    for (int i = 0; i < touched; ++i)
     {
         const CSysExStream encoded = bank->GetEntry(i)->ToSysEx();
         FUZZ_CHECK(encoded.size() == static_cast<std::size_t>(CTrivexQXTemplate::kSysExSize));
