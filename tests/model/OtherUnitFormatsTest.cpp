@@ -163,8 +163,11 @@ TEST(TrivexJVTemplate, BulkStreamModeReadsAndWritesTheBodyAlone)
     EXPECT_EQ(unit.GetControlState(20)->GetMIDIControlLSBNum(), 33);
 
     // The body can stand anywhere in a stream; the position moves past it.
-    std::vector<unsigned char> stream = {1, 2, 3};
-    stream.insert(stream.end(), body.begin(), body.end());
+    std::vector<unsigned char> stream(3 + body.size());
+    stream[0] = 1;
+    stream[1] = 2;
+    stream[2] = 3;
+    std::copy(body.begin(), body.end(), stream.begin() + 3);
     std::size_t position = 3;
     ASSERT_TRUE(unit.FromSysEx(RawStream(stream), position));
     EXPECT_EQ(position, stream.size());
