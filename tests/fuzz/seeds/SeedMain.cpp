@@ -113,7 +113,7 @@ std::vector<CSeed> BuildSeeds()
         {"control_data_text", "lower-case.txt", Text("f0 dv 10")},
         {"control_data_text", "two-values.txt", Text("F0 DV 10 DV ")},
         {"from_sysex", "template-at-0.bin", AtPosition(0, false, single)},
-        {"from_sysex", "bulk-stream-at-13.bin", AtPosition(13, true, Concatenated({bulk[6], bulk[7]}))},
+        {"from_sysex", "bulk-entries-in-stream-mode.bin", AtPosition(13, true, Concatenated({bulk[6], bulk[7]}))},
         {"from_sysex", "past-the-end.bin", AtPosition(single.size() - 5, false, single)},
         {"from_sysex", "trivex-jv-bulk-stream.bin", AtPosition(jvHeader.size(), true, jvBank)},
         {"from_sysex", "q-rack-at-8.bin", AtPosition(8, false, Concatenated({Bytes(8, 0x01), UnitTemplateMessage(eDeviceQRack).GetBytes()}))},
