@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Takes a screenshot of the editor's main window under Xvfb:
 #   tools/screenshot-main-window.sh [build folder] [output.png] [editor arguments...]
+# Without template files among the arguments a new template is made (File > New, Ctrl+N), so that
+# the picture shows the drawn panel with its labels.
 # The editor runs with a scratch home, so that the user's preferences are never touched.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -33,6 +35,12 @@ for _ in $(seq 1 100); do
   sleep 0.2
 done
 [ -n "$window" ] || { echo "The main window did not appear" >&2; kill "$pid"; exit 1; }
+if [ "$#" -eq 0 ]; then
+  xdotool windowfocus --sync "$window" key ctrl+n || true
+  sleep 0.5
+  # With a template open the title names it: wait for the window under its new title.
+  window="$(xdotool search --onlyvisible --name "^Trivex Vento QX Editor - " 2>/dev/null | head -n 1 || echo "$window")"
+fi
 sleep 1 # let the first idle passes paint the window
 import -window "$window" "$output"
 kill "$pid"

@@ -1,6 +1,7 @@
 #include "edition/TrivexQXVentoEditorApp.h"
 
 #include "dialogs/EditControlDialog.h"
+#include "edition/TrivexQXVentoPanel.h"
 #include "model/BaseControlState.h"
 #include "model/PlacedControl.h"
 #include "model/TemplateBank.h"
@@ -92,7 +93,7 @@ IBulkEntry* CTrivexQXVentoEditorApp::CreatePatch() { return nullptr; }
 ITemplateBank* CTrivexQXVentoEditorApp::CreatePatchBank() { return nullptr; }
 COSUpdateFile* CTrivexQXVentoEditorApp::CreateOSUpdateFile() { return nullptr; }
 // The edition's layout of the controls joins the panel with the panel view.
-CDevicePanel* CTrivexQXVentoEditorApp::CreatePanel() { return new CDevicePanel; }
+CDevicePanel* CTrivexQXVentoEditorApp::CreatePanel() { return new CTrivexQXVentoPanel; }
 
 CEditControlDialog* CTrivexQXVentoEditorApp::CreateSettingsWindow(wxWindow* parent)
 {

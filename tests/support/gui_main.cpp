@@ -4,11 +4,13 @@
 
 #include <wx/init.h>
 
+#include "support/PrivateHome.h"
 #include "support/TestApp.h"
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    const PrivateHome home;
     wxApp::SetInstance(new CTestApp);
     if (!wxEntryStart(argc, argv))
     {

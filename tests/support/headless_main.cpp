@@ -2,11 +2,13 @@
 // reaches the device profile through it) but wxWidgets' GUI is never initialised.
 #include <gtest/gtest.h>
 
+#include "support/PrivateHome.h"
 #include "support/TestApp.h"
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    const PrivateHome home;
     wxApp::SetInstance(new CTestApp);
     const int result = RUN_ALL_TESTS();
     delete wxApp::GetInstance();

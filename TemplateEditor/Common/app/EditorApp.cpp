@@ -76,6 +76,11 @@ PreferenceValues& CEditorApp::GetPreferenceValues()
     return Preferences();
 }
 
+bool CEditorApp::ShouldSendErrorsHome()
+{
+    return IsPreferenceOn(Preferences().sendErrorsHome);
+}
+
 int CEditorApp::ShowMessage(const wxString& text, long style)
 {
     return wxMessageBox(text, GetAppTitle(), style | wxCENTRE, wxGetActiveWindow());
@@ -442,4 +447,3 @@ void CEditorApp::ReleaseResources()
     FreePanelFont();
 }
 
-bool CEditorApp::ShouldSendErrorsHome() { return IsPreferenceOn(Preferences().sendErrorsHome); }

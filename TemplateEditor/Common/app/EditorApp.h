@@ -194,6 +194,7 @@ public:
     // Preferences: the values in memory (Preferences() of app/Preferences.h), for the MIDI
     // dialogs below this library, which store the chosen devices there.
     virtual PreferenceValues& GetPreferenceValues();
+
     // Template loading's data-error report: whether the user lets such reports go
     // ("SendErrorsHome" is 1).
     virtual bool ShouldSendErrorsHome();

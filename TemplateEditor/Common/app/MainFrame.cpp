@@ -13,6 +13,7 @@
 #include "dialogs/EditControlDialog.h"
 #include "midi/MIDIDeviceManager.h"
 #include "model/BaseControlState.h"
+#include "model/Clipboard.h"
 #include "model/EditorTemplate.h"
 #include "view/DevicePanel.h"
 
@@ -20,17 +21,51 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_PAINT(CMainFrame::OnPaint)
     EVT_MENU(kIdCloseWindow, CMainFrame::OnQuit)
     EVT_MENU(kIdOpen, CMainFrame::OnOpen)
-    EVT_MENU(kIdNew, CMainFrame::OnNew)
+    EVT_MENU(kIdImportControls, CMainFrame::OnImport)
     EVT_MENU(kIdSave, CMainFrame::OnSave)
+    EVT_MENU(kIdNew, CMainFrame::OnNew)
+    EVT_MENU(kIdNewFromSelection, CMainFrame::OnNewFromSelection)
+    EVT_MENU(kIdImportPlugin, CMainFrame::OnImportPlugin)
+    EVT_MENU(kIdSaveAs, CMainFrame::OnSaveAs)
+    EVT_MENU(kIdPreferences, CMainFrame::OnPreferences)
     EVT_MENU(kIdCloseTemplate, CMainFrame::OnCloseTemplate)
     EVT_MENU_RANGE(kIdFirstRecentFile, kIdLastRecentFile, CMainFrame::OnRecentFile)
+    EVT_MENU(kIdCut, CMainFrame::OnCut)
+    EVT_MENU(kIdCopy, CMainFrame::OnCopy)
+    EVT_MENU(kIdPaste, CMainFrame::OnPaste)
+    EVT_MENU(kIdDelete, CMainFrame::OnDelete)
+    EVT_MENU(kIdUndo, CMainFrame::OnUndo)
+    EVT_MENU(kIdRedo, CMainFrame::OnRedo)
+    EVT_MENU(kIdEditSelection, CMainFrame::OnEditSelection)
+    EVT_MENU(kIdGetInfo, CMainFrame::OnGetInfo)
+    EVT_MENU(kIdSelectAll, CMainFrame::OnSelectAll)
+    EVT_MENU(kIdListen, CMainFrame::OnListen)
+    EVT_MENU(kIdUpload, CMainFrame::OnUpload)
+    EVT_MENU(kIdSelectMIDIDevices, CMainFrame::OnSelectMIDIDevices)
+    EVT_MENU(kIdBulkDumps, CMainFrame::OnBulkDumps)
+    EVT_MENU(kIdPatchLibrarian, CMainFrame::OnPatchLibrarian)
+    EVT_MENU(kIdUpdateOS, CMainFrame::OnUpdateOS)
+    EVT_MENU(kIdHelp, CMainFrame::OnHelp)
+    EVT_MENU(kIdWebsite, CMainFrame::OnWebsite)
+    EVT_MENU(kIdSupport, CMainFrame::OnSupport)
+    EVT_MENU(kIdAbout, CMainFrame::OnAbout)
+    EVT_MENU(kIdTemplateSettings, CMainFrame::OnTemplateSettings)
+    EVT_MENU(kIdPortGroups, CMainFrame::OnPortGroups)
+    EVT_MENU(kIdAudioFXSettings, CMainFrame::OnAudioFXSettings)
+    EVT_MENU(kIdEnableZones, CMainFrame::OnEnableZones)
+    EVT_MENU_RANGE(kIdFirstKeyboardZone, kIdLastKeyboardZone, CMainFrame::OnEditKeyboardZone)
     EVT_MENU_RANGE(kIdFirstTemplate, kIdLastTemplate, CMainFrame::OnSelectTemplate)
+    EVT_MENU_RANGE(kIdFirstImportedControl, kIdLastImportedControl, CMainFrame::OnAssignImportedControl)
+    EVT_MENU(kIdViewInfo, CMainFrame::OnViewInfo)
+    EVT_MENU(kIdViewName, CMainFrame::OnViewName)
+    EVT_MENU(kIdViewMIDIChannel, CMainFrame::OnViewMIDIChannel)
     EVT_LEFT_DOWN(CMainFrame::OnLeftDown)
     EVT_LEFT_UP(CMainFrame::OnLeftUp)
     EVT_LEFT_DCLICK(CMainFrame::OnLeftDoubleClick)
     EVT_RIGHT_DOWN(CMainFrame::OnRightDown)
     EVT_MOTION(CMainFrame::OnMotion)
     EVT_MOUSEWHEEL(CMainFrame::OnMouseWheel)
+    EVT_CONTEXT_MENU(CMainFrame::OnContextMenu)
     EVT_KEY_DOWN(CMainFrame::OnKeyDown)
     EVT_KEY_UP(CMainFrame::OnKeyUp)
     EVT_CLOSE(CMainFrame::OnCloseWindow)
@@ -71,6 +106,9 @@ CMainFrame::~CMainFrame()
     // The device manager keeps its listeners beyond a shutdown: it must not call a frame that
     // has gone.
     RemoveMIDIMessageListener(this);
+    // Nor a listen or a send that still names the frame as its listener.
+    StopListeningForSysEx();
+    ClearClipboard();
     DeleteAllTemplates();
     delete m_pPanel;
     m_offscreenDC.SelectObject(wxNullBitmap);
@@ -238,13 +276,14 @@ void CMainFrame::UpdateEditMenu(bool canUndo, bool canRedo)
     menuBar->SetLabel(kIdRedo, redoLabel);
 
     const bool ready = open && !IsSettingsWindowShown();
-    // With the panel's selection: the panel's selection decides Cut, Delete, Copy, Get Info and Paste
-    const bool hasSelection = false;
-    menuBar->Enable(kIdCut, ready && hasSelection);
-    menuBar->Enable(kIdDelete, ready && hasSelection);
+    const CSelection& selection = GetPanelSelection();
+    const bool hasSelection = !selection.empty();
+    const bool removable = hasSelection && !selection.ContainsImportedControl();
+    menuBar->Enable(kIdCut, ready && removable);
+    menuBar->Enable(kIdDelete, ready && removable);
     menuBar->Enable(kIdCopy, ready && hasSelection);
     menuBar->Enable(kIdGetInfo, ready && hasSelection);
-    menuBar->Enable(kIdPaste, ready && hasSelection);
+    menuBar->Enable(kIdPaste, ready && CanPasteClipboardOnto(selection));
     menuBar->Enable(kIdSelectAll, ready);
 }
 
@@ -460,6 +499,9 @@ void CMainFrame::DeleteAllTemplates()
     for (CEditorTemplate* editorTemplate : m_templates)
         delete editorTemplate;
     m_templates.clear();
+    // Its controls belonged to the templates that went.
+    if (m_pPanel != nullptr)
+        m_pPanel->GetSelection().Clear();
     m_pCurrentTemplate = nullptr;
     m_currentIndex = -1;
     m_pendingEdit = -1;
@@ -523,6 +565,11 @@ void CMainFrame::OnPaint(wxPaintEvent&)
         m_offscreenDC.Clear();
     paintDC.Blit(0, 0, client.GetWidth(), client.GetHeight(), &m_offscreenDC, 0, 0, wxCOPY, false);
     m_offscreenDC.SelectObject(wxNullBitmap);
+}
+
+CSelection& CMainFrame::GetPanelSelection()
+{
+    return m_pPanel->GetSelection();
 }
 
 void CMainFrame::HideSettingsWindow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <wx/dcmemory.h>
@@ -14,7 +15,10 @@
 class CDevicePanel;
 class CEditControlDialog;
 class CEditorTemplate;
+class CSelection;
+class ICommand;
 class IObserver;
+class wxMenu;
 
 // The program's one main window: owns the open templates (most recently used first) with one
 // current template, the drawn panel of the unit, the control settings window and the off-screen
@@ -66,6 +70,11 @@ public:
     void OpenTemplateFile(const wxString& path, bool open);
     void CloseCurrentTemplate();
 
+    // --- Transfers with the unit -----------------------------------------------------------------
+    // Ends a listen for a template dump; report puts "Stopped listening for template dumps" in
+    // the status bar.
+    void StopListening(bool report);
+
     // --- Repainting, observers and deferred work -------------------------------------------------
     void Invalidate() { m_bNeedsRefresh = true; }
     bool NeedsRefresh() const { return m_bNeedsRefresh; }
@@ -92,15 +101,60 @@ public:
 
     CDevicePanel* GetPanel() const { return m_pPanel; }
     CEditControlDialog* GetSettingsWindow() const { return m_pSettingsWindow; }
+    // The selected controls the Edit menu and the context menu work on; the panel owns them.
+    CSelection& GetPanelSelection();
 
     // --- Commands --------------------------------------------------------------------------------
+    // File
     void OnQuit(wxCommandEvent& event);
     void OnOpen(wxCommandEvent& event);
+    void OnImport(wxCommandEvent& event);
     void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
     void OnCloseTemplate(wxCommandEvent& event);
     void OnNew(wxCommandEvent& event);
+    void OnNewFromSelection(wxCommandEvent& event);
+    void OnImportPlugin(wxCommandEvent& event);
     void OnRecentFile(wxCommandEvent& event);
+    // Edit and the context menu
+    void OnCut(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    void OnPaste(wxCommandEvent& event);
+    void OnDelete(wxCommandEvent& event);
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnEditSelection(wxCommandEvent& event);
+    void OnGetInfo(wxCommandEvent& event);
+    void OnSelectAll(wxCommandEvent& event);
+    void OnAssignImportedControl(wxCommandEvent& event);
+    // The popup menu of the selected controls (the caller owns it): Cut, Copy, Paste, Delete,
+    // "Edit selection..." for one control, Get Info, and, for one control of a template with
+    // imported states, the "Imported Controls" submenu. Null with nothing selected.
+    wxMenu* CreateContextMenu();
+    // Device
+    void OnListen(wxCommandEvent& event);
+    void OnUpload(wxCommandEvent& event);
+    void OnSelectMIDIDevices(wxCommandEvent& event);
+    void OnBulkDumps(wxCommandEvent& event);
+    void OnPatchLibrarian(wxCommandEvent& event);
+    void OnUpdateOS(wxCommandEvent& event);
+    // Help and the application menu
+    void OnHelp(wxCommandEvent& event);
+    void OnWebsite(wxCommandEvent& event);
+    void OnSupport(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnPreferences(wxCommandEvent& event);
+    // Template
+    void OnTemplateSettings(wxCommandEvent& event);
+    void OnPortGroups(wxCommandEvent& event);
+    void OnAudioFXSettings(wxCommandEvent& event);
+    void OnEnableZones(wxCommandEvent& event);
+    void OnEditKeyboardZone(wxCommandEvent& event);
     void OnSelectTemplate(wxCommandEvent& event);
+    // View
+    void OnViewInfo(wxCommandEvent& event);
+    void OnViewName(wxCommandEvent& event);
+    void OnViewMIDIChannel(wxCommandEvent& event);
 
 private:
     void HideSettingsWindow();
@@ -110,6 +164,15 @@ private:
     // Reads the file's first SysEx message into the target, marked saved and named after it.
     bool ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open);
     bool ConfirmStandardTemplate(CEditorTemplate* editorTemplate);
+    // Submits the command to the current template's history.
+    void SubmitToCurrentTemplate(std::unique_ptr<ICommand> command);
+    // A received template made by a firmware older than the newest one known gets the
+    // old-firmware notice, unless the user turned it off.
+    void ShowOldOSNoticeIfNeeded(CEditorTemplate& received);
+    void SetViewType(int viewType);
+    void OnContextMenu(wxContextMenuEvent& event);
+    // One check item per imported state (at most 513, 49 to a column), for the selected control.
+    wxMenu* CreateImportedControlsMenu(CPlacedControl* selected);
 
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);

@@ -1,6 +1,6 @@
-// The main frame's file commands: opening templates (command line, drops, the Open command,
-// recent files), new templates, saving, and closing a template or the window with the save
-// questions.
+// The main frame's file commands: opening and importing templates (command line, drops, the Open
+// and Import commands, recent files), new templates, saving, and closing a template or the window
+// with the save questions.
 #include "app/MainFrame.h"
 
 #include <wx/file.h>
@@ -11,9 +11,12 @@
 #include "app/RecentFiles.h"
 #include "app/TemplateFileDialog.h"
 #include "dialogs/EditControlDialog.h"
+#include "model/Clipboard.h"
 #include "model/EditorTemplate.h"
 #include "model/SysExStream.h"
+#include "model/TemplateLoading.h"
 #include "model/TemplateLocalData.h"
+#include "model/TemplateTypeDetection.h"
 #include "view/DevicePanel.h"
 
 wxString CMainFrame::GetTemplateDisplayName(CEditorTemplate* editorTemplate) const
@@ -68,7 +71,12 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
                 }
                 AddTemplate(target);
             }
+            else
+                HideSettingsWindow(); // it would show the values the file replaced
+            // The saved position moves with the history: a reverted template matches the file.
+            const bool saved = m_pCurrentTemplate->IsSaved();
             m_pCurrentTemplate->ClearHistory();
+            m_pCurrentTemplate->MarkSaved(saved);
             m_pCurrentTemplate->SetFileName(path);
         }
         else if (!reverting)
@@ -76,7 +84,8 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
             m_pCurrentTemplate->AppendImportedControls(*target);
             delete target;
         }
-        UpdateEditMenu(false, false);
+        // An import keeps the current template's history.
+        UpdateEditMenuFromHistory();
         UpdateTitle();
         UpdateFileMenu();
         UpdateTemplateMenu();
@@ -100,9 +109,22 @@ bool CMainFrame::ReadTemplateFile(CEditorTemplate* target, const wxString& path,
     CSysExStream bytes;
     if (!bytes.LoadFromFile(wxFileName(path), 0))
         return false;
-    // With template loading: LoadTemplateSysEx into the target, then, when open and converted, the conversion notice and MarkSaved(false)
-    (void)open;
-    return false;
+    bool converted = false;
+    if (!LoadTemplateSysEx(bytes, *target, converted))
+        return false;
+    if (open && converted)
+    {
+        CEditorApp& app = wxGetApp();
+        app.ShowMessage("This template has been imported from a template originally for the " +
+                            GetTemplateTypeName(bytes) + ".\n\nIf you save this template, it will be saved as a " +
+                            app.GetProductName() +
+                            " template, which may result in loss of data.  To avoid this, choose \"Save As...\" "
+                            "from the File menu.\n\nYou can find all of the controls from the original template by "
+                            "right-clicking on a control and choosing \"Imported Controls\".",
+                        wxOK);
+        target->MarkSaved(false); // a converted template counts as modified
+    }
+    return true;
 }
 
 // A template whose unit flag is set comes from the maker's standard set: editing it is the
@@ -127,7 +149,19 @@ void CMainFrame::OnOpen(wxCommandEvent&)
     UpdateTitle();
 }
 
-void CMainFrame::OnNew(wxCommandEvent&)
+void CMainFrame::OnImport(wxCommandEvent&)
+{
+    if (m_pCurrentTemplate == nullptr)
+        return; // there is nothing to import into
+    wxString path;
+    if (ShowOpenTemplateDialog(path, kTemplateFileWildcard))
+        OpenTemplateFile(path, false);
+    else
+        SetStatusText("Import cancelled", 0);
+    UpdateTitle();
+}
+
+void CMainFrame::OnNew(wxCommandEvent& event)
 {
     CEditorTemplate* editorTemplate = wxGetApp().CreateTemplate();
     if (editorTemplate == nullptr)
@@ -136,7 +170,30 @@ void CMainFrame::OnNew(wxCommandEvent&)
     UpdateTitle();
     UpdateFileMenu();
     UpdateEditMenu(false, false);
-    // The template-settings dialog for the new template comes with the template dialogs.
+    OnTemplateSettings(event);
+}
+
+void CMainFrame::OnNewFromSelection(wxCommandEvent&)
+{
+    if (m_pCurrentTemplate == nullptr || GetPanelSelection().empty())
+        return;
+    CEditorTemplate* editorTemplate = wxGetApp().CreateTemplate();
+    if (editorTemplate == nullptr)
+        return;
+    editorTemplate->MarkSaved(false);
+    editorTemplate->SetNamed(false);
+    CopyToClipboard(GetPanelSelection());
+    // The copies go to the same places of the new template, outside any history: it has nothing
+    // to undo.
+    const std::unique_ptr<CSelection> targets(GetPanelSelection().BindToTemplate(editorTemplate));
+    CreatePasteCommand(*targets)->Do();
+    AddTemplate(editorTemplate);
+}
+
+void CMainFrame::OnImportPlugin(wxCommandEvent&)
+{
+    HideSettingsWindow();
+    // The plug-in selector comes with the plug-in import; until then there is nothing to choose.
 }
 
 void CMainFrame::OnRecentFile(wxCommandEvent& event)
@@ -173,6 +230,19 @@ void CMainFrame::OnSave(wxCommandEvent&)
     UpdateFileMenu();
     UpdateTemplateMenu();
     UpdateTitle();
+}
+
+void CMainFrame::OnSaveAs(wxCommandEvent& event)
+{
+    if (m_pCurrentTemplate == nullptr)
+        return;
+    wxString path = m_pCurrentTemplate->GetFileName();
+    if (!ShowSaveTemplateDialog(path, kTemplateFileWildcard))
+        return;
+    m_pCurrentTemplate->SetNamed(true);
+    m_pCurrentTemplate->SetFileName(path);
+    OnSave(event);
+    UpdateTemplateMenu();
 }
 
 void CMainFrame::OnCloseTemplate(wxCommandEvent&)

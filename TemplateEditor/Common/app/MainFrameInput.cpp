@@ -88,12 +88,15 @@ void CMainFrame::OnRightDown(wxMouseEvent& event)
 {
     if (m_pCurrentTemplate == nullptr)
         return;
-    // With the panel's selection: with more than one control selected the selection is left as it is
-    const wxPoint point = event.GetPosition();
-    if (point == wxPoint(-1, -1))
-        return;
-    m_pPanel->OnMouseButton(point, event.CmdDown(), false, true, false, true);
-    Refresh(false);
+    // A right press on one of several selected controls keeps them all for the context menu.
+    if (GetPanelSelection().size() <= 1)
+    {
+        const wxPoint point = event.GetPosition();
+        if (point == wxPoint(-1, -1))
+            return;
+        m_pPanel->OnMouseButton(point, event.CmdDown(), false, true, false, true);
+        Refresh(false);
+    }
     event.Skip(); // the context-menu event follows
 }
 

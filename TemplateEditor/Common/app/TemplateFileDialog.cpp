@@ -1,5 +1,7 @@
 #include "app/TemplateFileDialog.h"
 
+#include <utility>
+
 #include <wx/filedlg.h>
 
 #include "app/EditorApp.h"
@@ -7,17 +9,36 @@
 
 const char* const kTemplateFileWildcard = "SysEx Dump (*.syx)|*.syx";
 
+namespace
+{
+std::function<int(wxString&, bool)> s_chooser;
+} // namespace
+
+void SetTemplateFileChooser(std::function<int(wxString& path, bool save)> chooser)
+{
+    s_chooser = std::move(chooser);
+}
+
 bool ShowTemplateFileDialog(wxString& path, bool save, const wxString& wildcard)
 {
     const int slash = path.Find('/', true);
     const wxString folder = slash == wxNOT_FOUND ? wxString() : path.Left(static_cast<size_t>(slash));
     const wxString file = slash == wxNOT_FOUND ? path : path.Mid(static_cast<size_t>(slash) + 1);
     CMainFrame* frame = wxGetApp().GetMainFrame();
-    wxFileDialog dialog(frame, "", folder, file, wildcard,
-                        save ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : wxFD_OPEN);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    const wxString chosen = dialog.GetPath();
+    wxString chosen = path;
+    if (s_chooser)
+    {
+        if (s_chooser(chosen, save) != wxID_OK)
+            return false;
+    }
+    else
+    {
+        wxFileDialog dialog(frame, "", folder, file, wildcard,
+                            save ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : wxFD_OPEN);
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        chosen = dialog.GetPath();
+    }
     if (save && frame != nullptr && frame->IsFileOpen(chosen))
     {
         wxGetApp().ShowMessage("A template with the same filename is already loaded.\nPlease choose a different filename.", wxOK);

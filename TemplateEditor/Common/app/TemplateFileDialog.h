@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <wx/string.h>
 
 // The file dialogs for templates, also used by the bulk-dump and firmware-update dialogs.
@@ -11,3 +13,8 @@ bool ShowOpenTemplateDialog(wxString& path, const wxString& wildcard);
 
 // The wildcard of every template file dialog.
 extern const char* const kTemplateFileWildcard;
+
+// Replaces the file dialog of every later ShowTemplateFileDialog with chooser, which gets the
+// proposed path and whether to save, and answers wxID_OK with the chosen path in place or any
+// other id for a cancel (tests choose files this way). An empty function restores the dialog.
+void SetTemplateFileChooser(std::function<int(wxString& path, bool save)> chooser);

@@ -1,55 +1,365 @@
+// The panel's construction, its selection by index, the switches and the drawing.
 #include "view/DevicePanel.h"
 
+#include <memory>
+
+#include <wx/brush.h>
 #include <wx/dc.h>
 #include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/pen.h>
 
 #include "Resources.h"
+#include "app/EditorApp.h"
+#include "app/MainFrame.h"
+#include "app/MenuIds.h"
+#include "app/Preferences.h"
+#include "dialogs/EditControlDialog.h"
+#include "midi/MIDIDeviceManager.h"
+#include "model/BaseControlState.h"
+#include "model/EditorTemplate.h"
+#include "model/PlacedControl.h"
+#include "model/TemplateDataCommands.h"
+#include "view/ControlButton.h"
+#include "view/ExpandPane.h"
+#include "view/HighlightFrame.h"
+
+namespace
+{
+constexpr int kListenPeriod = 100; // milliseconds per step of the listen switch's pulse
+constexpr int kSendPeriod = 50;
+const wxColour kBandColour(68, 68, 68);
+// Controls listed one by one in the selection information; the rest are summed up.
+constexpr std::size_t kInfoLines = 10;
+} // namespace
 
 CDevicePanel::CDevicePanel()
+    : m_listenSwitch(wxRect(), kListenPeriod), m_sendSwitch(wxRect(), kSendPeriod), m_zonesSwitch(wxRect(), *wxWHITE)
 {
+    // The panel takes the picture as it comes: without it the panel is empty and has no size.
     wxImage picture;
     const wxString path = FindBundleResource("Background", "png");
     if (!path.IsEmpty() && picture.LoadFile(path, wxBITMAP_TYPE_ANY))
-    {
         m_background = wxBitmap(picture);
+    m_pCurrentBackground = &m_background;
+    if (m_background.IsOk())
+    {
         m_backgroundWidth = m_background.GetWidth();
         m_backgroundHeight = m_background.GetHeight();
     }
 }
 
-CDevicePanel::~CDevicePanel() = default;
+CDevicePanel::~CDevicePanel()
+{
+    DeleteButtons();
+    for (CExpandPane* pane : m_panes)
+        delete pane;
+    delete m_pDragged;
+}
 
-void CDevicePanel::SetTemplate(CEditorTemplate* editorTemplate) { m_pTemplate = editorTemplate; }
-CEditorTemplate* CDevicePanel::GetTemplate() { return m_pTemplate; }
+int CDevicePanel::ResetLayout()
+{
+    for (CExpandPane* pane : m_panes)
+        pane->Collapse();
+    return RefreshLayout();
+}
 
-// Incoming notes only reach the keyboard-zone strip, which this edition does not have.
-bool CDevicePanel::OnMidiMessage(int, int, int) { return false; }
+int CDevicePanel::RefreshLayout()
+{
+    if (CMainFrame* frame = wxGetApp().GetMainFrame())
+        frame->SetClientSize(m_backgroundWidth, m_backgroundHeight);
+    for (CExpandPane* pane : m_panes)
+        pane->RedrawPages();
+    for (CControlButton* button : m_buttons)
+        button->GetLabel().MarkDirty();
+    return static_cast<int>(m_buttons.size());
+}
 
-// The listen and send switches are drawn with the panel's widgets.
-void CDevicePanel::SetListening() {}
-void CDevicePanel::ClearListening() {}
-void CDevicePanel::SetSending() {}
-void CDevicePanel::ClearSending() {}
+void CDevicePanel::AddButton(CControlButton* button)
+{
+    m_buttons.push_back(button);
+}
 
-// The selection is held with the panel's widgets.
-bool CDevicePanel::SelectControl(int, bool) { return false; }
+void CDevicePanel::DeleteButtons()
+{
+    for (CControlButton* button : m_buttons)
+        delete button;
+    m_buttons.clear();
+}
 
-// Selection, hover, drags and key navigation come with the panel's widgets.
-bool CDevicePanel::OnMouseButton(const wxPoint&, bool, bool, bool, bool, bool) { return false; }
-bool CDevicePanel::OnMouseMove(const wxPoint&) { return false; }
-bool CDevicePanel::OnMouseWheel(float) { return false; }
-bool CDevicePanel::OnPageUp() { return false; }
-bool CDevicePanel::OnPageDown() { return false; }
-bool CDevicePanel::SelectNextControl(bool) { return false; }
-int CDevicePanel::EditSelection() { return 0; }
-bool CDevicePanel::MoveSelection(int) { return false; }
-bool CDevicePanel::Animate(int) { return false; }
+wxWindow* CDevicePanel::GetSettingsWindow() const
+{
+    CMainFrame* frame = wxGetApp().GetMainFrame();
+    return frame != nullptr ? frame->GetSettingsWindow() : nullptr;
+}
+
+void CDevicePanel::HideSettingsWindow()
+{
+    if (wxWindow* settings = GetSettingsWindow())
+        settings->Show(false);
+}
+
+void CDevicePanel::SetStatusText(const wxString& text) const
+{
+    if (CMainFrame* frame = wxGetApp().GetMainFrame())
+        frame->SetStatusText(text, 0);
+}
+
+// --- Selection by index --------------------------------------------------------------------------
+
+CControlButton* CDevicePanel::FindButton(int index)
+{
+    for (CExpandPane* pane : m_panes)
+        if (CControlButton* button = pane->FindButton(index))
+            return button;
+    for (CControlButton* button : m_buttons)
+        if (button->GetIndex() == index)
+            return button;
+    return nullptr;
+}
+
+wxPoint CDevicePanel::GetControlCentre(int index)
+{
+    const CControlButton* button = FindButton(index);
+    return button != nullptr ? button->GetCentre() : wxPoint(0, 0);
+}
+
+bool CDevicePanel::SelectControl(int index, bool select)
+{
+    for (CExpandPane* pane : m_panes)
+        if (pane->SelectControl(index, select))
+            return true;
+    CControlButton* button = nullptr;
+    for (CControlButton* candidate : m_buttons)
+    {
+        if (candidate->GetIndex() == index)
+        {
+            button = candidate;
+            break;
+        }
+    }
+    if (button == nullptr)
+        return false;
+    if (select)
+    {
+        m_selection.Add(button->GetControl());
+        if (const CBaseControlState* state = button->GetState())
+            SetStatusText(state->GetDisplayName());
+    }
+    else
+        m_selection.Remove(button->GetControl());
+    return true;
+}
+
+int CDevicePanel::SelectAll(bool select)
+{
+    for (CExpandPane* pane : m_panes)
+        pane->SelectAll(select);
+    for (CControlButton* button : m_buttons)
+    {
+        if (select)
+            m_selection.Add(button->GetControl());
+        else
+            m_selection.Remove(button->GetControl());
+    }
+    return static_cast<int>(m_buttons.size());
+}
+
+wxString CDevicePanel::GetSelectionInfoText()
+{
+    wxString text;
+    const std::size_t count = m_selection.size();
+    if (count > 1)
+        text += wxString::Format("%d controls selected:\n\n", static_cast<int>(count));
+    for (std::size_t i = 0; i < count && i < kInfoLines; ++i)
+        if (const CControlButton* button = FindButton(m_selection[i]->GetIndex()))
+            text += button->GetToolTipText();
+    if (count > kInfoLines)
+    {
+        text += "\n .......\n\n";
+        if (const CControlButton* button = FindButton(m_selection[count - 1]->GetIndex()))
+            text += button->GetToolTipText();
+    }
+    return text;
+}
+
+void CDevicePanel::ShowSelectionInfo()
+{
+    wxMessageBox(GetSelectionInfoText(), "Selection info", wxOK | wxCENTRE, nullptr);
+}
+
+// --- Keyboard zones, MIDI and the wheel ----------------------------------------------------------
+
+bool CDevicePanel::IsKeyboardShown()
+{
+    return wxGetApp().HasKeyboardZones() && m_bKeyboardShown;
+}
+
+void CDevicePanel::OpenZoneDialog(int)
+{
+    // The zone dialogs open from the keyboard-zone strip, which this edition does not have.
+}
+
+void CDevicePanel::SetZonesEnabled(bool on)
+{
+    if (!IsKeyboardShown() || GetTemplate() == nullptr)
+        return;
+    m_zonesSwitch.SetOn(on);
+    m_zonesSwitch.SetPressed(false);
+    GetTemplate()->SubmitCommand(std::make_unique<CEnableZonesCommand>(GetTemplate(), on));
+}
+
+// Incoming notes reach only the keyboard-zone strip, so the panel never changes here.
+bool CDevicePanel::OnMidiMessage(int, int, int)
+{
+    return false;
+}
+
+bool CDevicePanel::OnMouseWheel(float)
+{
+    return false;
+}
+
+bool CDevicePanel::OnPageUp()
+{
+    return false;
+}
+
+bool CDevicePanel::OnPageDown()
+{
+    return false;
+}
+
+void CDevicePanel::EditAudioFXSettings()
+{
+    // This edition has no audio and effects settings.
+}
+
+// --- The listen and send switches ----------------------------------------------------------------
+
+void CDevicePanel::SetListening()
+{
+    m_listenSwitch.SetOn(true);
+    m_listenSwitch.SetPressed(false);
+}
+
+void CDevicePanel::ClearListening()
+{
+    m_listenSwitch.SetOn(false);
+    m_listenSwitch.SetPressed(false);
+}
+
+void CDevicePanel::SetSending()
+{
+    ClearListening();
+    m_sendSwitch.SetOn(true);
+    m_sendSwitch.SetPressed(false);
+}
+
+void CDevicePanel::ClearSending()
+{
+    if (!m_bSendButtonShown)
+        return;
+    m_sendSwitch.SetOn(false);
+    m_sendSwitch.SetPressed(false);
+}
+
+bool CDevicePanel::Animate(int elapsedMilliseconds)
+{
+    if (!IsPreferenceOn(Preferences().useExpandPanes))
+        for (CExpandPane* pane : m_panes)
+            pane->Collapse();
+    bool repaint = m_listenSwitch.Step(elapsedMilliseconds);
+    if (m_bSendButtonShown && m_sendSwitch.Step(elapsedMilliseconds))
+        repaint = true;
+    return repaint;
+}
+
+void CDevicePanel::RunFrameCommand(int id) const
+{
+    CMainFrame* frame = wxGetApp().GetMainFrame();
+    if (frame == nullptr)
+        return;
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+}
+
+void CDevicePanel::OnFrameButtonClick(const wxPoint& point, bool buttonUp)
+{
+    CEditorTemplate* editorTemplate = GetTemplate();
+    if (m_zonesSwitch.Click(point, buttonUp) && editorTemplate != nullptr &&
+        m_zonesSwitch.IsOn() != editorTemplate->GetZonesEnabled())
+        SetZonesEnabled(m_zonesSwitch.IsOn());
+
+    if (GetSelectedMIDIInput() >= 0 && m_listenSwitch.Click(point, buttonUp))
+    {
+        // The Device menu's Listen starts listening, or stops it (with its status text) when the
+        // unit is being listened to already.
+        if (m_listenSwitch.IsOn() || IsListeningForSysEx())
+            RunFrameCommand(kIdListen);
+        else
+            ClearListening();
+    }
+
+    if (GetSelectedMIDIOutput() >= 0 && m_bSendButtonShown && m_sendSwitch.Click(point, buttonUp) &&
+        m_sendSwitch.IsOn())
+        RunFrameCommand(kIdUpload);
+}
+
+bool CDevicePanel::UpdateFrameButtonHover(const wxPoint& point)
+{
+    bool changed = m_zonesSwitch.UpdateHover(point);
+    if (GetSelectedMIDIInput() >= 0 && m_listenSwitch.UpdateHover(point))
+        changed = true;
+    if (GetSelectedMIDIOutput() >= 0 && m_bSendButtonShown && m_sendSwitch.UpdateHover(point))
+        changed = true;
+    return changed;
+}
+
+// --- Drawing -------------------------------------------------------------------------------------
 
 void CDevicePanel::Draw(wxDC& dc)
 {
-    if (m_background.IsOk())
-        dc.DrawBitmap(m_background, 0, 0, false);
+    if (!m_bBuilt)
+        return;
+    DrawPixelExact(dc);
+    if (m_pCurrentBackground != nullptr && m_pCurrentBackground->IsOk())
+        dc.DrawBitmap(*m_pCurrentBackground, 0, 0, true);
     DrawBackgroundOverlay(dc);
+    for (CExpandPane* pane : m_panes)
+        pane->Draw(dc, 0);
+    m_listenSwitch.Draw(dc);
+    if (m_bSendButtonShown)
+        m_sendSwitch.Draw(dc);
+    DrawButtons(dc);
+    for (CExpandPane* pane : m_panes)
+        pane->Draw(dc, 1);
+    if (m_bBandActive)
+    {
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(kBandColour, 1, wxPENSTYLE_DOT));
+        dc.DrawRectangle(m_bandRect);
+    }
 }
 
-void CDevicePanel::DrawBackgroundOverlay(wxDC&) {}
+void CDevicePanel::DrawBackgroundOverlay(wxDC&)
+{
+}
+
+// A selected control under the pointer shows only the selection frame, drawn over the hover
+// frame at the same place.
+void CDevicePanel::DrawButtons(wxDC& dc)
+{
+    const int hovered = m_pointerTarget.size() == 1 ? m_pointerTarget[0]->GetIndex() : -1;
+    const wxPoint origin(0, 0);
+    for (CControlButton* button : m_buttons)
+    {
+        button->DrawLabel(dc, m_labelColour, origin);
+        if (button->GetIndex() == hovered)
+            button->DrawBorder(dc, origin);
+        for (const CPlacedControl* selected : m_selection)
+            if (selected->GetIndex() == button->GetIndex())
+                button->DrawSelection(dc, origin);
+    }
+}

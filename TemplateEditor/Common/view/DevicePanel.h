@@ -1,59 +1,168 @@
 #pragma once
 
+#include <vector>
+
 #include <wx/bitmap.h>
+#include <wx/colour.h>
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
+#include "model/Selection.h"
+#include "view/AnimatedButton.h"
+#include "view/FrameButton.h"
+
+class CControlButton;
 class CEditorTemplate;
+class CExpandPane;
 class wxDC;
+class wxWindow;
 
-// The drawn panel of the unit that fills the main window. It is not a window of its own: the
-// main frame owns it, hands it mouse and key input in client coordinates and repaints when an
-// operation returns true.
+// The drawn panel of the unit that fills the main window: one widget per control over the
+// picture of the unit, with the labels, the selection, a hover frame, a rubber band and the
+// animated listen and send switches. It owns the selection that the Edit menu, the context menu
+// and the control settings window work on, and turns the mouse and key input that the main
+// frame hands it (in client coordinates) into selection changes, drags and drops of controls,
+// and opening the settings window.
 //
-// This is the panel's frame-facing interface with the background picture; the widgets of the
-// controls, the switches and the mouse and key behaviour are built with the panel view itself,
-// and until then the input operations change nothing and return false.
+// It is not a window of its own: the main frame owns it and repaints when an operation returns
+// true. Every operation the frame calls is virtual (or inline), so that the frame's library needs
+// no symbol of this one. The edition's class adds the current template and the layout.
 //
-// Every operation the main frame calls is virtual, so that the frame's library needs no symbol
-// of this one.
+// Units with keyboard zones draw a zone strip on the panel; this edition has none, so the
+// keyboard is never shown and incoming MIDI messages never change the panel. Expanding panes
+// (view/ExpandPane.h) get the first look at every event; this edition creates none.
 class CDevicePanel
 {
 public:
     CDevicePanel();
     CDevicePanel(const CDevicePanel&) = delete;
     CDevicePanel& operator=(const CDevicePanel&) = delete;
+
+    // Layout refreshes for units whose panes change the window: the client size becomes the
+    // background's, every label is drawn afresh; ResetLayout also collapses the panes. Both
+    // return the number of widgets.
+    virtual int ResetLayout();
+    virtual int RefreshLayout();
     virtual ~CDevicePanel();
 
-    virtual void SetTemplate(CEditorTemplate* editorTemplate);
-    virtual CEditorTemplate* GetTemplate();
-    // Selects or deselects the control of this index; true when it has a widget.
-    virtual bool SelectControl(int index, bool select);
+    // Rebuilds the widgets for the template that became current; never null.
+    virtual void SetTemplate(CEditorTemplate* editorTemplate) = 0;
     virtual bool OnMidiMessage(int status, int data1, int data2);
+    // The switches follow the main frame's transfers.
     virtual void SetListening();
     virtual void ClearListening();
     virtual void SetSending();
-    virtual void ClearSending();
+    // Presses, releases and double clicks; always true. selectOnClick is true at every call.
     virtual bool OnMouseButton(const wxPoint& point, bool commandDown, bool doubleClick, bool selectOnClick,
                                bool buttonUp, bool rightButton);
     virtual bool OnMouseMove(const wxPoint& point);
     virtual bool OnMouseWheel(float rotation);
     virtual bool OnPageUp();
     virtual bool OnPageDown();
+    // Tab: the next control in index order with a widget, after the first selected one.
     virtual bool SelectNextControl(bool forward);
+    // Return and Space: the settings of the one selected control; see CSelection::OpenEditor.
     virtual int EditSelection();
+    // The arrow keys, direction 0 up, 1 down, 2 left, 3 right: the nearest control that way.
     virtual bool MoveSelection(int direction);
+    // Steps the switches' animation; true when a lit switch changed.
     virtual bool Animate(int elapsedMilliseconds);
+    // Draws the whole panel into the main frame's off-screen bitmap; nothing until built.
     virtual void Draw(wxDC& dc);
+    virtual void EditAudioFXSettings();
+    virtual CEditorTemplate* GetTemplate() = 0;
     virtual void DrawBackgroundOverlay(wxDC& dc);
+    virtual void OnFrameButtonClick(const wxPoint& point, bool buttonUp);
+    virtual bool UpdateFrameButtonHover(const wxPoint& point);
 
+    // --- Selection, for the commands, the main frame and the settings window --------------------
+    // Selects or deselects the control of this index; false when it has no widget. Selecting
+    // shows the control's name in the status bar.
+    virtual bool SelectControl(int index, bool select);
+    // Every widget; returns the number of widgets.
+    virtual int SelectAll(bool select);
+    // The first widget of the index in list order; null when none.
+    virtual CControlButton* FindButton(int index);
+    // The centre of that widget's hit rectangle; (0, 0) when none.
+    virtual wxPoint GetControlCentre(int index);
+    CSelection& GetSelection() { return m_selection; }
+    // The "Get Info" box of the selection, and its text.
+    virtual void ShowSelectionInfo();
+    virtual wxString GetSelectionInfoText();
+
+    // --- Keyboard zones and transfers ------------------------------------------------------------
+    virtual bool IsKeyboardShown();
+    // The keyboard-zone dialogs belong to the zone strip, which this edition does not have.
+    virtual void OpenZoneDialog(int zone);
+    // With the keyboard shown: the zones switch follows and the template gets the command.
+    virtual void SetZonesEnabled(bool on);
+    virtual void ClearSending();
+
+    // --- State, for the main frame and the tests --------------------------------------------------
     // The size of the background picture, which is also the main frame's client size.
     int GetBackgroundWidth() const { return m_backgroundWidth; }
     int GetBackgroundHeight() const { return m_backgroundHeight; }
     bool HasBackground() const { return m_background.IsOk(); }
+    const std::vector<CControlButton*>& GetButtons() const { return m_buttons; }
+    const CSelection& GetPointerTarget() const { return m_pointerTarget; }
+    bool IsDragging() const { return m_pDragged != nullptr; }
+    bool HasDragLeftSource() const { return m_bDragHasLeftSource; }
+    bool IsBandActive() const { return m_bBandActive; }
+    const wxRect& GetBandRect() const { return m_bandRect; }
+    int GetHoveredIndex() const { return m_hoveredIndex; }
+    bool IsBuilt() const { return m_bBuilt; }
+    const CAnimatedButton& GetListenSwitch() const { return m_listenSwitch; }
+    const CAnimatedButton& GetSendSwitch() const { return m_sendSwitch; }
 
-private:
-    CEditorTemplate* m_pTemplate = nullptr; // not owned
+protected:
+    // Takes ownership of the widget and appends it to the list.
+    void AddButton(CControlButton* button);
+    void DeleteButtons();
+    void HideSettingsWindow();
+    wxWindow* GetSettingsWindow() const;
+    void SetStatusText(const wxString& text) const;
+
+    bool m_bSendButtonShown = true;
+    bool m_bKeyboardShown = true;
+    const wxBitmap* m_pCurrentBackground = nullptr;
     wxBitmap m_background;
+    CSelection m_selection;
+    CAnimatedButton m_listenSwitch;
+    CAnimatedButton m_sendSwitch;
+    CFrameButton m_zonesSwitch;
     int m_backgroundWidth = 0;
     int m_backgroundHeight = 0;
+    bool m_bBuilt = false;
+    wxColour m_labelColour = *wxBLACK;
+
+private:
+    CControlButton* HitTest(const wxPoint& point) const;
+    // The pointer target becomes the widget's control (or nothing); a drag that has left its
+    // source and cannot land there empties it again.
+    void SetDropTarget(CControlButton* button);
+    void BeginDrag();
+    bool CanDrop() const;
+    // Ends a drag at a release: a drop where it can land (copy: Command held), then nothing left.
+    void DropControls(bool copy);
+    void UpdateRubberBand(const wxPoint& point);
+    void DrawButtons(wxDC& dc);
+    // The main frame's Device menu command of this id (listen or upload), as if chosen.
+    void RunFrameCommand(int id) const;
+    int FindNearestControl(int from, const wxPoint& centre, int direction, bool strict);
+    void SetArrowCursor(bool allowed) const;
+
+    std::vector<CControlButton*> m_buttons; // owned, in list order
+    std::vector<CExpandPane*> m_panes;      // owned; none in this edition
+    CSelection m_pointerTarget;             // at most one control
+    CSelection* m_pDragged = nullptr;       // owned; a drag is in progress while not null
+    bool m_bDragHasLeftSource = false;
+    bool m_bBandActive = false;
+    wxPoint m_bandAnchor;
+    wxRect m_bandRect;
+    CSelection m_bandBase;
+    int m_hoveredIndex = -1;
 };
+
+// Whether a point lies in a direction (0 up, 1 down, 2 left, 3 right) from another; strict also
+// wants it more that way than across (a tie fails).
+bool IsInDirection(const wxPoint& from, const wxPoint& to, int direction, bool strict);

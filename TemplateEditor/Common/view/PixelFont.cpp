@@ -96,6 +96,11 @@ bool DrawPixelText(wxDC& dc, const wxString& text, const wxPoint& origin, int sp
     return true;
 }
 
+wxSize GetGlyphCellSize()
+{
+    return wxSize(g_cellWidth, g_cellHeight);
+}
+
 wxPoint ScaleByGlyphSize(const wxPoint& point)
 {
     return wxPoint(point.x * g_cellWidth, point.y * g_cellHeight);

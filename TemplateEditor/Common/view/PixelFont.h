@@ -29,5 +29,8 @@ bool DrawGlyph(wxDC& dc, wxUniChar character, const wxPoint& point);
 // `colour`. Characters without a cell are skipped but keep their place. Always true.
 bool DrawPixelText(wxDC& dc, const wxString& text, const wxPoint& origin, int spacing, const wxColour& colour);
 
+// The size of one glyph cell of the loaded font; 0 x 0 when no font is loaded.
+wxSize GetGlyphCellSize();
+
 // (x, y) in cells as pixels: (x * cell width, y * cell height); (0, 0) when no font is loaded.
 wxPoint ScaleByGlyphSize(const wxPoint& point);
