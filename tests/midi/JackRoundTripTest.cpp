@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "ManagerRecorder.h"
-#include "SimulatedUnit.h"
+#include "support/SimulatedUnit.h"
 #include "midi/MIDIClient.h"
 #include "midi/MIDIDeviceManager.h"
 #include "midi/MIDISystem.h"

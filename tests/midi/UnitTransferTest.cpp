@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ManagerRecorder.h"
-#include "SimulatedUnit.h"
+#include "support/SimulatedUnit.h"
 #include "midi/MIDIClient.h"
 #include "midi/MIDIDeviceManager.h"
 #include "midi/VirtualMIDIBackend.h"

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "model/SysExStream.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 #include "support/SysExBytes.h"
 #include "UnprivilegedUser.h"
@@ -32,29 +33,6 @@ mode_t ModeOf(const std::string& path)
     return info.st_mode & 07777;
 }
 
-// Files beyond this size cannot be written while it lives: every write past it fails, as on a
-// full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 } // namespace
 
 TEST(SysExStreamSave, WritesANewFile)

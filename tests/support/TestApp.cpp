@@ -146,3 +146,25 @@ void CTestApp::ReportProblem(const wxString& message, const wxString& attachment
     m_problemReports.push_back({message, attachmentPath, kind});
     CTrivexQXVentoEditorApp::ReportProblem(message, attachmentPath, kind);
 }
+
+bool CTestApp::Answer(eProfileSwitch question, bool editionAnswer) const
+{
+    const auto found = m_profileSwitches.find(question);
+    return found != m_profileSwitches.end() ? found->second : editionAnswer;
+}
+
+bool CTestApp::HasManufacturerName() { return Answer(eProfileSwitch::ManufacturerName, CTrivexQXVentoEditorApp::HasManufacturerName()); }
+bool CTestApp::HasPortGroups() { return Answer(eProfileSwitch::PortGroups, CTrivexQXVentoEditorApp::HasPortGroups()); }
+bool CTestApp::HasGroupPages() { return Answer(eProfileSwitch::GroupPages, CTrivexQXVentoEditorApp::HasGroupPages()); }
+bool CTestApp::HasXYPad() { return Answer(eProfileSwitch::XYPad, CTrivexQXVentoEditorApp::HasXYPad()); }
+bool CTestApp::HasFourPadSpringModes() { return Answer(eProfileSwitch::FourPadSpringModes, CTrivexQXVentoEditorApp::HasFourPadSpringModes()); }
+bool CTestApp::HasSynthModes() { return Answer(eProfileSwitch::SynthModes, CTrivexQXVentoEditorApp::HasSynthModes()); }
+bool CTestApp::HasAutoSnapshot() { return Answer(eProfileSwitch::AutoSnapshot, CTrivexQXVentoEditorApp::HasAutoSnapshot()); }
+bool CTestApp::HasSynthTemplateOption() { return Answer(eProfileSwitch::SynthTemplateOption, CTrivexQXVentoEditorApp::HasSynthTemplateOption()); }
+bool CTestApp::HasPotPickupStrategy() { return Answer(eProfileSwitch::PotPickupStrategy, CTrivexQXVentoEditorApp::HasPotPickupStrategy()); }
+bool CTestApp::HasKeyboard() { return Answer(eProfileSwitch::Keyboard, CTrivexQXVentoEditorApp::HasKeyboard()); }
+bool CTestApp::HasTranspose() { return Answer(eProfileSwitch::Transpose, CTrivexQXVentoEditorApp::HasTranspose()); }
+bool CTestApp::HasAfterTouchSetting() { return Answer(eProfileSwitch::AfterTouchSetting, CTrivexQXVentoEditorApp::HasAfterTouchSetting()); }
+bool CTestApp::HasMIDIPort2() { return Answer(eProfileSwitch::MIDIPort2, CTrivexQXVentoEditorApp::HasMIDIPort2()); }
+bool CTestApp::HasUSBPort2() { return Answer(eProfileSwitch::USBPort2, CTrivexQXVentoEditorApp::HasUSBPort2()); }
+bool CTestApp::HasUSBPort3() { return Answer(eProfileSwitch::USBPort3, CTrivexQXVentoEditorApp::HasUSBPort3()); }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,35 @@ public:
     CEditorTemplate* GetCurrentTemplate() override;
     void SetCurrentTemplate(CEditorTemplate* current) { m_pCurrentTemplate = current; }
 
+    // A main frame that a test made itself (not through start-up) becomes the application's, so
+    // that the seams reach it; null forgets it again.
+    void SetMainFrame(CMainFrame* frame) { m_pMainFrame = frame; }
+    // Device-profile switches a test turns for a while, to see what a unit of another kind gets
+    // (which rows a dialog shows, say); every question answers as the edition does until set.
+    enum class eProfileSwitch
+    {
+        ManufacturerName, PortGroups, GroupPages, XYPad, FourPadSpringModes, SynthModes,
+        AutoSnapshot, SynthTemplateOption, PotPickupStrategy, Keyboard, Transpose,
+        AfterTouchSetting, MIDIPort2, USBPort2, USBPort3,
+    };
+    void SetProfileSwitch(eProfileSwitch question, bool answer) { m_profileSwitches[question] = answer; }
+    void ClearProfileSwitches() { m_profileSwitches.clear(); }
+    bool HasManufacturerName() override;
+    bool HasPortGroups() override;
+    bool HasGroupPages() override;
+    bool HasXYPad() override;
+    bool HasFourPadSpringModes() override;
+    bool HasSynthModes() override;
+    bool HasAutoSnapshot() override;
+    bool HasSynthTemplateOption() override;
+    bool HasPotPickupStrategy() override;
+    bool HasKeyboard() override;
+    bool HasTranspose() override;
+    bool HasAfterTouchSetting() override;
+    bool HasMIDIPort2() override;
+    bool HasUSBPort2() override;
+    bool HasUSBPort3() override;
+
     const std::vector<std::string>& GetFrameCalls() const { return m_frameCalls; }
     int CountFrameCalls(const std::string& call) const;
     void ClearFrameCalls() { m_frameCalls.clear(); }
@@ -80,6 +110,7 @@ public:
 
 private:
     void RecordFrameCall(const std::string& call) { m_frameCalls.push_back(call); }
+    bool Answer(eProfileSwitch question, bool editionAnswer) const;
 
     std::vector<std::string> m_frameCalls;
     std::vector<ProblemReport> m_problemReports;
@@ -88,6 +119,7 @@ private:
     std::vector<Message> m_messages;
     std::deque<int> m_answers;
     std::function<void()> m_messageHook;
+    std::map<eProfileSwitch, bool> m_profileSwitches;
 };
 
 // The test application object that the test main installed.

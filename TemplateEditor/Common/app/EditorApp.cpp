@@ -19,6 +19,7 @@
 #include "app/CrashWatch.h"
 #include "app/ProblemReport.h"
 #include "app/RecentFiles.h"
+#include "app/TemplateFileDialog.h"
 #include "dialogs/EditControlDialog.h"
 #include "midi/MIDIDeviceManager.h"
 #include "model/AbbreviationDictionary.h"
@@ -447,3 +448,12 @@ void CEditorApp::ReleaseResources()
     FreePanelFont();
 }
 
+bool CEditorApp::AskTemplateFilePath(wxString& path, bool save, const wxString& wildcard)
+{
+    return ShowTemplateFileDialog(path, save, wildcard);
+}
+
+wxString CEditorApp::LocateBundleResource(const wxString& name, const wxString& extension)
+{
+    return FindBundleResource(name, extension);
+}

@@ -199,6 +199,12 @@ public:
     // ("SendErrorsHome" is 1).
     virtual bool ShouldSendErrorsHome();
 
+    // Transfer dialogs of the MIDI library (bulk dumps), which sits below the one that has the
+    // template file dialogs and the bundle resources: the file dialog of app/TemplateFileDialog.h
+    // (path in as the proposal, out as the choice; false when cancelled) and FindBundleResource.
+    virtual bool AskTemplateFilePath(wxString& path, bool save, const wxString& wildcard);
+    virtual wxString LocateBundleResource(const wxString& name, const wxString& extension);
+
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     // The main frame calls this when it goes, so that no idle pass reaches it afterwards.

@@ -1,4 +1,4 @@
-#include "SimulatedUnit.h"
+#include "support/SimulatedUnit.h"
 
 #include <algorithm>
 
