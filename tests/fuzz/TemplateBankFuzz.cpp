@@ -1,13 +1,15 @@
-// The template bank loading a bulk-dump file from anywhere, entry after entry as the bulk-dump
-// dialog does: each template message of the file goes into the next entry, once and in file
-// order, until one that is not a template of this edition; an entry that fails keeps what it held
-// and the offset stays; every entry then encodes to a valid message of 4112 bytes.
+// The template bank loading a bulk-dump file (".blk") from anywhere, entry after entry: each
+// template message of the file goes into the next entry, once and in file order, until one that
+// is not a template of this edition; an entry that fails keeps what it held and the offset stays;
+// every entry then encodes to a valid message of 4112 bytes. The bulk-dump file reader
+// (LoadBulkDump) loads the same entries and calls the bank valid only when all 40 loaded.
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "FuzzHarness.h"
 #include "SysExScan.h"
+#include "midi/BulkDumpFile.h"
 #include "model/TemplateBank.h"
 #include "support/ScratchFolder.h"
 
@@ -63,7 +65,18 @@ void FuzzOneInput(const std::uint8_t* data, std::size_t size)
     }
 
     FUZZ_CHECK(loaded == static_cast<int>(expected.size()));
+    const int previouslyTouched = touched;
     touched = std::min(loaded + 1, bank->GetCount());
+
+    static const std::unique_ptr<CTemplateBank> dump = std::make_unique<CTemplateBank>();
+    for (int i = 0; i < previouslyTouched; ++i)
+        dump->ClearEntry(i);
+    const bool whole = LoadBulkDump(*dump, fileName);
+    FUZZ_CHECK(whole == (loaded == dump->GetCount()));
+    FUZZ_CHECK(dump->IsValid() == whole);
+    for (int i = 0; i < touched; ++i)
+        FUZZ_CHECK(dump->GetEntry(i)->ToSysEx() == bank->GetEntry(i)->ToSysEx());
+
     for (int i = 0; i < touched; ++i)
     {
         const CSysExStream encoded = bank->GetEntry(i)->ToSysEx();

@@ -1,8 +1,9 @@
-// The template bank loading a bulk-dump file of 40 templates (164,480 bytes) from disk, entry
-// after entry as the bulk-dump dialog does.
+// Reading a bulk-dump file (".blk") of 40 templates (164,480 bytes) from disk into the template
+// bank, as the bulk-dump dialog does.
 #include <memory>
 
 #include "BenchSupport.h"
+#include "midi/BulkDumpFile.h"
 #include "model/TemplateBank.h"
 #include "support/SampleMessages.h"
 
@@ -15,13 +16,11 @@ void BM_BankLoadBulkFile(benchmark::State& state)
     const auto bank = std::make_unique<CTemplateBank>();
     for (auto _ : state)
     {
-        std::size_t offset = 0;
-        for (int index = 0; index < bank->GetCount(); ++index)
-            if (!bank->LoadEntryFromFile(index, path, offset))
-            {
-                state.SkipWithError("the bulk file did not load whole");
-                return;
-            }
+        if (!LoadBulkDump(*bank, path))
+        {
+            state.SkipWithError("the bulk file did not load whole");
+            return;
+        }
     }
     ReportBytes(state, messages.size() * messages.front().size());
 }
