@@ -52,7 +52,7 @@ inline bool RunShownModal(const std::function<void()>& show, const std::function
     wxTheApp->CallAfter([&found, whileOpen] {
         for (wxWindow* window : wxTopLevelWindows)
         {
-            wxDialog* dialog = wxDynamicCast(window, wxDialog);
+            wxDialog* dialog = dynamic_cast<wxDialog*>(window);
             if (dialog == nullptr || !dialog->IsModal())
                 continue;
             found = true;
