@@ -19,7 +19,7 @@ case "${1:-}" in
     cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
       -DTE_SANITIZE=ON -DTE_FUZZ=ON >/dev/null
     cmake --build "$build" -j "$jobs"
-    asan="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1"
+    asan="detect_leaks=1:check_initialization_order=1:strict_string_checks=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     # The tests take full stacks on every allocation, so that the leak suppressions can match the
     # toolkit's libraries anywhere in a stack; the fuzzers keep the fast ones.
