@@ -61,7 +61,7 @@ namespace
 wxDialog* FindModalDialog()
 {
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = wxDynamicCast(window, wxDialog); dialog != nullptr && dialog->IsModal())
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
             return dialog;
     return nullptr;
 }

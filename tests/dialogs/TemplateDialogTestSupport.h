@@ -61,7 +61,7 @@ inline bool RunShownModal(const std::function<void()>& show, const std::function
             return;
         for (wxWindow* window : wxTopLevelWindows)
         {
-            wxDialog* dialog = wxDynamicCast(window, wxDialog);
+            wxDialog* dialog = dynamic_cast<wxDialog*>(window);
             if (dialog == nullptr || !dialog->IsModal())
                 continue;
             run->found = true;

@@ -279,8 +279,10 @@ TEST_F(EditorTemplateControls, AssignCopiesThroughACompleteMessageAndEmptiesTheH
     other.GetControlState(1)->SetControlType(eMIDINRPN, false);
     other.GetControlState(1)->SetMIDIControlLSBNum(33);
 
-    CTestTemplate templ;
+    // Declared before the template: the template's destructor deletes the last command, which
+    // still counts.
     int destroyed = 0;
+    CTestTemplate templ;
     templ.SubmitCommand(std::make_unique<CountedCommand>(destroyed));
     templ.SubmitCommand(std::make_unique<CountedCommand>(destroyed));
     templ.SetNamed(true);

@@ -166,6 +166,27 @@ TEST(TemplateBank, LoadsConsecutiveEntriesFromAFile)
     EXPECT_FALSE(bank.LoadEntryFromFile(2, folder.GetPath() + "/none.syx", missing));
 }
 
+// Found by fuzzing the bank's file loading: with more stray bytes before the first message than
+// a message is long, the next search started before that message and loaded it a second time.
+TEST(TemplateBank, BytesBeforeAMessageNeverLoadItTwice)
+{
+    ScratchFolder folder;
+    std::vector<unsigned char> bytes(5000, 0x05);
+    for (const CSysExStream& message : {NamedMessage("First", 1), NamedMessage("Second", 2)})
+        bytes.insert(bytes.end(), message.GetBytes().begin(), message.GetBytes().end());
+    const std::string path = folder / "noise-before.blk";
+    WriteBytes(path, bytes);
+
+    CTemplateBank bank;
+    std::size_t offset = 0;
+    ASSERT_TRUE(bank.LoadEntryFromFile(0, wxString::FromUTF8(path.c_str()), offset));
+    EXPECT_EQ(offset, 5000u + 4112u) << "right after the message read";
+    ASSERT_TRUE(bank.LoadEntryFromFile(1, wxString::FromUTF8(path.c_str()), offset));
+    EXPECT_EQ(Entry(bank, 0).GetLocalData().GetName(), "First");
+    EXPECT_EQ(Entry(bank, 1).GetLocalData().GetName(), "Second");
+    EXPECT_FALSE(bank.LoadEntryFromFile(2, wxString::FromUTF8(path.c_str()), offset));
+}
+
 TEST(TemplateBank, FailedLoadLeavesTheEntryAsItWas)
 {
     ScratchFolder folder;

@@ -61,6 +61,7 @@ bool CEditorTemplate::FromSysEx(const CSysExStream& stream, std::size_t& positio
     m_rawBytes = stream;
     const CSysExStream fresh = BuildSysEx();
     m_mask.Clear();
+    m_mask.Reserve(m_rawBytes.size());
     for (std::size_t i = 0; i < m_rawBytes.size(); ++i)
     {
         // Where the re-encoded message is shorter, the editor reproduces none of the bits.
@@ -77,6 +78,7 @@ CSysExStream CEditorTemplate::ToSysEx()
         return fresh;
 
     CSysExStream merged;
+    merged.Reserve(fresh.size());
     const std::size_t last = fresh.size() - 1;
     for (std::size_t i = 0; i < fresh.size(); ++i)
     {

@@ -10,12 +10,6 @@
 
 namespace
 {
-unsigned char Masked(unsigned char byte)
-{
-    const bool framing = byte == CSysExStream::kStart || byte == CSysExStream::kEnd;
-    return (byte & 0x80) != 0 && !framing ? 0 : byte;
-}
-
 // Reading a file block by block: the bytes go to the message one by one, exactly as if the file
 // were read byte by byte.
 const std::size_t kReadBlockSize = 8192;
@@ -30,16 +24,6 @@ CSysExStream::CSysExStream(const std::basic_string<unsigned char>& bytes)
         PushByte(byte);
     }
     m_bytes.push_back(kEnd);
-}
-
-void CSysExStream::PushByte(unsigned char byte)
-{
-    m_bytes.push_back(Masked(byte));
-}
-
-void CSysExStream::PushDataByte(int value)
-{
-    m_bytes.push_back(value >= 0 && value <= 0x7F ? static_cast<unsigned char>(value) : 0);
 }
 
 int CSysExStream::Append(const CSysExStream& other)

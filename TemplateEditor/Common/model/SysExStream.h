@@ -21,14 +21,18 @@ public:
     // Takes the bytes up to the first 0xF7 under the masking rule and always ends with 0xF7.
     explicit CSysExStream(const std::basic_string<unsigned char>& bytes);
 
-    void PushByte(unsigned char byte);
+    // Inline: every encoder writes each byte of its message through here.
+    void PushByte(unsigned char byte) { m_bytes.push_back(Masked(byte)); }
     // A data byte: a value outside 0-127 is written as 0, 0xF0 and 0xF7 included, so that an
     // encoder puts the framing bytes only where it means them (first and last).
-    void PushDataByte(int value);
+    void PushDataByte(int value) { m_bytes.push_back(value >= 0 && value <= 0x7F ? static_cast<unsigned char>(value) : 0); }
     // Appends every byte of the other stream under the masking rule; returns the other's size.
     int Append(const CSysExStream& other);
     void AppendNulls(std::size_t count);
     void Clear() { m_bytes.clear(); }
+    // Room for the given number of bytes, so that an encoder that knows its message's size
+    // writes it without growing the stream again and again.
+    void Reserve(std::size_t count) { m_bytes.reserve(count); }
 
     bool HasNonNullByte() const;
     // More than 4 bytes, framed by 0xF0 and 0xF7, bytes 4 up to the one before the last below
@@ -61,5 +65,11 @@ public:
     bool operator!=(const CSysExStream& other) const { return m_bytes != other.m_bytes; }
 
 private:
+    static unsigned char Masked(unsigned char byte)
+    {
+        const bool framing = byte == kStart || byte == kEnd;
+        return (byte & 0x80) != 0 && !framing ? 0 : byte;
+    }
+
     std::vector<unsigned char> m_bytes;
 };

@@ -69,12 +69,15 @@ bool CTemplateBank::LoadEntryFromFile(int index, const wxString& path, std::size
     if (!IsIndex(index))
         return false;
     CSysExStream message;
-    message.LoadFromFile(wxFileName(path), offset); // a damaged message fails to decode below
+    std::size_t nextOffset = offset;
+    message.LoadFromFile(wxFileName(path), offset, nextOffset); // a damaged message fails to decode below
     CTrivexQXTemplate loaded;
     std::size_t position = 0;
     if (!loaded.FromSysEx(message, position))
         return false;
     Entry(index).Assign(loaded);
-    offset += static_cast<std::size_t>(Entry(index).GetSysExSize());
+    // Right after the message read: in a file whose messages stand back to back that is one
+    // message further, and bytes before a message never lead the next search back into it.
+    offset = nextOffset;
     return true;
 }

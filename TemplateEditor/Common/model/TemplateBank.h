@@ -36,8 +36,8 @@ public:
     virtual bool IsValid() = 0;
     virtual void SetValid(bool valid) = 0;
     // Decodes the template message found in the file at offset (the first 0xF0 at or after it)
-    // into entry index and advances offset by the entry's message size, for the next entry of a
-    // file whose messages stand back to back. The entry keeps the number and bulk flag its
+    // into entry index and advances offset to the byte after that message, for the next entry
+    // (one message size on, in a file whose messages stand back to back). The entry keeps the number and bulk flag its
     // message carried; the modified flag is not touched. False, with entry and offset as they
     // were, when no template of the bank's kind stands there.
     virtual bool LoadEntryFromFile(int index, const wxString& path, std::size_t& offset) = 0;

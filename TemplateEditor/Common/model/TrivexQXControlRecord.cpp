@@ -111,6 +111,7 @@ CSysExStream WriteTrivexQXControl(const CBaseControlState& state)
     const auto on = Split14Bit(state.GetOnValue());
 
     CSysExStream record;
+    record.Reserve(kTrivexQXControlRecordSize);
     const std::string name = TextToUnitBytes(state.GetName());
     for (std::size_t i = 0; i < kNameLength; ++i)
         record.PushDataByte(i < name.size() ? static_cast<unsigned char>(name[i]) : ' ');

@@ -189,6 +189,7 @@ bool CTrivexQXTemplate::ParseSysEx(const CSysExStream& stream, std::size_t& posi
 CSysExStream CTrivexQXTemplate::BuildSysEx()
 {
     CSysExStream message;
+    message.Reserve(kSysExSize);
     // Only the first byte of the message may be 0xF0 and only the last 0xF7.
     message.PushByte(CSysExStream::kStart);
     for (std::size_t i = 1; i < CSysExHeader::kSize; ++i)

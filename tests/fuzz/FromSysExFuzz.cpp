@@ -1,0 +1,93 @@
+// Decoding at any position of any message, as the decoders of templates and of bulk dumps do:
+// the header reads only the bytes it may and moves the position only past what it read; a
+// template of every unit kind this build decodes, in either bulk mode, either refuses the bytes
+// or reads inside the message and then encodes to as many bytes, which decode again to the same;
+// the kind detection names one of the unit kinds.
+//
+// Input: a big-endian 16-bit position, a byte whose bit 0 sets the bulk stream mode, then the
+// message's bytes as the MIDI input or a file would give them.
+#include <memory>
+
+#include "FuzzHarness.h"
+#include "app/EditorApp.h"
+#include "model/EditorTemplate.h"
+#include "model/SysExHeader.h"
+#include "model/TemplateFactory.h"
+#include "model/TemplateTypeDetection.h"
+
+namespace
+{
+void CheckHeader(const CSysExStream& stream, std::size_t start)
+{
+    CSysExHeader header(0);
+    std::size_t position = start;
+    const bool read = header.FromSysEx(stream, position);
+    const bool room = start <= stream.size() && stream.size() - start >= CSysExHeader::kSize;
+    FUZZ_CHECK(position == (room ? start + CSysExHeader::kSize : start));
+    FUZZ_CHECK(!read || room);
+    if (!room)
+        return;
+    const CSysExStream written = header.ToSysEx();
+    FUZZ_CHECK(written.size() == CSysExHeader::kSize);
+    for (std::size_t i = 0; i < CSysExHeader::kSize; ++i)
+        FUZZ_CHECK(written[i] == stream[start + i]);
+}
+
+// A template that accepted the bytes read them inside the stream and encodes to exactly as many
+// bytes: a valid message of its size, or, for a whole-bank unit in the bulk stream mode, its body
+// of data bytes. That encoding decodes again to the same bytes.
+void CheckTemplates(const CSysExStream& stream, std::size_t start, bool bulkStreamMode)
+{
+    for (int kind = eDeviceTrivex; kind < eDeviceInvalid; ++kind)
+    {
+        const std::unique_ptr<CEditorTemplate> unit(CreateTemplateOfKind(static_cast<eDeviceType>(kind)));
+        if (!unit)
+            continue; // a kind whose class this build does not have
+        std::size_t position = start;
+        if (!unit->FromSysEx(stream, position))
+            continue;
+        FUZZ_CHECK(position > start && position <= stream.size());
+        const CSysExStream encoded = unit->ToSysEx();
+        FUZZ_CHECK(encoded.size() == position - start);
+        const bool framed = encoded[0] == CSysExStream::kStart;
+        FUZZ_CHECK(framed || bulkStreamMode);
+        if (framed)
+        {
+            FUZZ_CHECK(encoded.IsValid());
+            FUZZ_CHECK(encoded.size() == static_cast<std::size_t>(unit->GetSysExSize()));
+        }
+        else
+        {
+            for (std::size_t i = 0; i < encoded.size(); ++i)
+                FUZZ_CHECK(encoded[i] < 0x80);
+        }
+
+        const std::unique_ptr<CEditorTemplate> again(CreateTemplateOfKind(static_cast<eDeviceType>(kind)));
+        std::size_t from = 0;
+        FUZZ_CHECK(again->FromSysEx(encoded, from));
+        FUZZ_CHECK(from == encoded.size());
+        FUZZ_CHECK(again->ToSysEx() == encoded);
+    }
+}
+} // namespace
+
+void FuzzOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::size_t start = TakeUInt16(data, size);
+    const bool bulkStreamMode = size > 0 && (data[0] & 1) != 0;
+    if (size > 0)
+        ++data, --size;
+    CSysExStream stream;
+    for (std::size_t i = 0; i < size; ++i)
+        stream.PushByte(data[i]);
+
+    const eDeviceType kind = DetectTemplateType(stream);
+    FUZZ_CHECK(kind >= eDeviceTrivex && kind <= eDeviceInvalid);
+    FUZZ_CHECK(!GetTemplateTypeName(stream).empty());
+
+    CheckHeader(stream, start);
+    CEditorApp& app = wxGetApp();
+    app.SetBulkStreamMode(bulkStreamMode);
+    CheckTemplates(stream, start, bulkStreamMode);
+    app.SetBulkStreamMode(false);
+}

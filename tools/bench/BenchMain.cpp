@@ -1,0 +1,19 @@
+// Runs the benchmarks with the application object of the tests (the edition's profile, the
+// abbreviator's dictionary filled as at start-up), so that they time the program's own paths.
+#include <benchmark/benchmark.h>
+
+#include "support/TestApp.h"
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    wxApp::SetInstance(new CTestApp);
+    GetTestApp().FillAbbreviator();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete wxApp::GetInstance();
+    wxApp::SetInstance(nullptr);
+    return 0;
+}
