@@ -11,6 +11,7 @@
 #include <wx/string.h>
 
 #include "model/SysExControlData.h"
+#include "support/OSImage.h"
 #include "support/SampleMessages.h"
 #include "support/ScratchFolder.h"
 #include "support/TestApp.h"
@@ -137,6 +138,8 @@ std::vector<CSeed> BuildSeeds()
         {"midi_packets", "short-messages.bin", AsPackets({{0x90, 0x3C, 0x64, 0x80, 0x3C, 0x00, 0xC0, 0x05, 0xF8}})},
         {"midi_packets", "two-in-a-packet.bin", AsPackets({{0xF0, 0x01, 0x02, 0xF7, 0xF0, 0x03, 0xF7}, {0xB0, 0x07, 0x64}})},
         {"midi_packets", "too-long.bin", AsPackets(Split(tooLong, 1024))},
+        {"os_file", "image.syx", Concatenated(MakeOSImage(4))},
+        {"os_file", "no-last.syx", Concatenated({MakeOSMessage(0x7F, 0), MakeOSMessage(0x7E, 1)})},
     };
 }
 } // namespace
