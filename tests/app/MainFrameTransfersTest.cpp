@@ -194,7 +194,7 @@ TEST_F(MainFrameTransfers, ATemplateFromAnOlderFirmwareBringsTheNoticeUntilTurne
     const bool shown = RunWithModalDialog([&] { UnitSends(UnitTemplate("Old", kBuild09)); },
                                           [&](wxDialog& dialog) {
                                               caption = dialog.GetTitle();
-                                              auto* notice = wxDynamicCast(&dialog, COldOSDialog);
+                                              auto* notice = dynamic_cast<COldOSDialog*>(&dialog);
                                               ASSERT_NE(notice, nullptr);
                                               notice->GetDontShowAgainBox()->SetValue(true);
                                               wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
@@ -241,7 +241,7 @@ TEST_F(MainFrameTransfers, ChoosingTheDevicesEndsAListenAndShowsTheSelection)
     bool selectionShown = false;
     EXPECT_TRUE(RunWithModalDialog([&] { RunMenuCommand(m_frame, kIdSelectMIDIDevices); },
                                    [&](wxDialog& dialog) {
-                                       selectionShown = wxDynamicCast(&dialog, CSelectMIDIDevices) != nullptr;
+                                       selectionShown = dynamic_cast<CSelectMIDIDevices*>(&dialog) != nullptr;
                                        EXPECT_FALSE(IsListeningForSysEx());
                                    }));
     EXPECT_TRUE(selectionShown);

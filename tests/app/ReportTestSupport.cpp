@@ -53,7 +53,7 @@ void DialogDriver::Poll(std::shared_ptr<State> state)
         for (wxWindowList::compatibility_iterator node = wxTopLevelWindows.GetFirst(); node;
              node = node->GetNext())
         {
-            MyDialog* dialog = wxDynamicCast(node->GetData(), MyDialog);
+            MyDialog* dialog = dynamic_cast<MyDialog*>(node->GetData());
             if (dialog && dialog->IsModal())
             {
                 state->active = false;

@@ -330,7 +330,7 @@ TEST_F(TemplateSettings, TheTemplateMenusRunOpensItOverTheFrameAndOKSubmits)
                                      [&](wxDialog& dialog) {
                                          EXPECT_EQ(dialog.GetId(), 10018);
                                          EXPECT_EQ(dialog.GetParent(), m_frame);
-                                         EXPECT_TRUE(wxDynamicCast(&dialog, CTemplateSettings) != nullptr);
+                                         EXPECT_TRUE(dynamic_cast<CTemplateSettings*>(&dialog) != nullptr);
                                          Find<wxTextCtrl>(dialog, "Template_Name")->SetValue("Renamed");
                                          Click(dialog, wxID_OK);
                                      });

@@ -161,7 +161,7 @@ protected:
         wxTheApp->CallAfter([&] {
             for (wxWindow* window : wxTopLevelWindows)
             {
-                auto* confirmation = wxDynamicCast(window, CConfirmOSUpdateDialog);
+                auto* confirmation = dynamic_cast<CConfirmOSUpdateDialog*>(window);
                 if (confirmation == nullptr || !confirmation->IsModal())
                     continue;
                 shown = true;
@@ -498,7 +498,7 @@ TEST_F(UpdateOSDialog, ChoosingDevicesKeepsTheDialogsListen)
 {
     Open();
     EXPECT_TRUE(RunShownModal([&] { Click("Select_MIDI_Devices"); },
-                              [](wxDialog& shown) { EXPECT_NE(wxDynamicCast(&shown, CSelectMIDIDevices), nullptr); }));
+                              [](wxDialog& shown) { EXPECT_NE(dynamic_cast<CSelectMIDIDevices*>(&shown), nullptr); }));
     EXPECT_TRUE(IsListeningForSysEx());
     UnitSends(UnitTemplate(0x08, 0x0A));
     EXPECT_EQ(Text("Current_OS_Version"), "1.0.10");

@@ -96,7 +96,7 @@ TEST_F(VSTSelector, ListsEveryPluginByManufacturerAndNameWithOkDisabled)
 
     // The progress window went with the scan.
     for (wxWindow* window : wxTopLevelWindows)
-        EXPECT_EQ(wxDynamicCast(window, CExaminingPlugins), nullptr);
+        EXPECT_EQ(dynamic_cast<CExaminingPlugins*>(window), nullptr);
     EXPECT_EQ(ReadScanMarkersFromFile().enumeratedOK, 1);
 }
 

@@ -13,7 +13,7 @@ wxDialog* FindNewestOpenDialog()
 {
     wxDialog* newest = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = wxDynamicCast(window, wxDialog);
+        if (auto* dialog = dynamic_cast<wxDialog*>(window);
             dialog != nullptr && dialog->IsModal() && dialog->GetClientData() != &g_takenMark)
             newest = dialog;
     return newest;

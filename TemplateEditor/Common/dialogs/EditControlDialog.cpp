@@ -135,7 +135,7 @@ void CEditControlDialog::OnNavigationKey(wxNavigationKeyEvent& event)
     int start = -1;
     if (event.GetEventObject() != GetParent())
     {
-        start = FindChildHolding(wxDynamicCast(event.GetEventObject(), wxWindow));
+        start = FindChildHolding(dynamic_cast<wxWindow*>(event.GetEventObject()));
         if (start < 0)
             start = FindChildHolding(event.GetCurrentFocus());
         if (start < 0)
