@@ -5,6 +5,7 @@
 
 #include <rtmidi/RtMidi.h>
 
+#include "midi/JackServerWatch.h"
 #include "midi/PortNames.h"
 #include "midi/RealTimeSplitter.h"
 
@@ -48,12 +49,47 @@ int FindPort(RtMidiObject& rtMidi, const std::string& portName)
     return -1;
 }
 
+// Whether the port an RtMidi object opened is still there: its name is still listed and, on
+// JACK, the server still runs. RtMidi raises no error for a port that has gone (a send just goes
+// nowhere), so the connections ask this before each send and at the device manager's port check.
+// Once the port was seen gone it stays gone, even if a port of that name comes back: RtMidi does
+// not reconnect to it.
+class CPortPresence
+{
+public:
+    CPortPresence(std::string portName, std::shared_ptr<const CJackServerWatch> serverWatch)
+        : m_portName(std::move(portName)), m_serverWatch(std::move(serverWatch))
+    {
+    }
+
+    template <typename RtMidiObject>
+    bool Check(RtMidiObject& rtMidi)
+    {
+        // The server first: once it has gone, RtMidi lists the ports it last knew.
+        if (m_present && m_serverWatch && m_serverWatch->IsServerGone())
+            m_present = false;
+        if (m_present && FindPort(rtMidi, m_portName) < 0)
+            m_present = false;
+        return m_present;
+    }
+
+private:
+    const std::string m_portName;
+    const std::shared_ptr<const CJackServerWatch> m_serverWatch;
+    bool m_present = true;
+};
+
 class CRtMidiSource : public IMIDISourceConnection
 {
 public:
-    explicit CRtMidiSource(IMIDIPacketSink& sink) : m_sink(sink) {}
+    CRtMidiSource(IMIDIPacketSink& sink, const std::string& portName, std::shared_ptr<const CJackServerWatch> watch)
+        : m_sink(sink), m_presence(portName, std::move(watch))
+    {
+    }
     // RtMidiIn's destructor stops its thread: no callback after it.
     ~CRtMidiSource() override { m_in.reset(); }
+
+    bool IsPresent() override { return m_presence.Check(*m_in); }
 
     bool Open(RtMidi::Api api, const std::string& clientName, const std::string& portName)
     {
@@ -85,6 +121,7 @@ private:
     }
 
     IMIDIPacketSink& m_sink;
+    CPortPresence m_presence;
     ErrorFlag m_error;
     std::unique_ptr<RtMidiIn> m_in;
 };
@@ -92,6 +129,13 @@ private:
 class CRtMidiDestination : public IMIDIDestinationConnection
 {
 public:
+    CRtMidiDestination(const std::string& portName, std::shared_ptr<const CJackServerWatch> watch)
+        : m_presence(portName, std::move(watch))
+    {
+    }
+
+    bool IsPresent() override { return m_presence.Check(*m_out); }
+
     bool Open(RtMidi::Api api, const std::string& clientName, const std::string& portName)
     {
         try
@@ -111,8 +155,11 @@ public:
     }
 
     // RtMidi sends synchronously: the message is complete, or refused, when the call returns.
+    // A destination that has gone is never sent to: the message would go nowhere.
     bool Submit(const unsigned char* bytes, std::size_t length, IMIDISendCompletion& completion) override
     {
+        if (!IsPresent())
+            return false;
         m_error.raised = false;
         m_out->sendMessage(bytes, length);
         if (m_error.raised)
@@ -122,6 +169,7 @@ public:
     }
 
 private:
+    CPortPresence m_presence;
     ErrorFlag m_error;
     std::unique_ptr<RtMidiOut> m_out;
 };
@@ -162,6 +210,8 @@ bool CRtMidiBackend::Start(const std::string& clientName)
     }
     m_sourceLister->setErrorCallback(&ErrorFlag::Raise, &g_listerErrors);
     m_destinationLister->setErrorCallback(&ErrorFlag::Raise, &g_listerErrors);
+    if (m_system == eMIDISystem::JACK)
+        m_serverWatch = std::make_shared<CJackServerWatch>(clientName);
     return true;
 }
 
@@ -195,7 +245,7 @@ void CRtMidiBackend::ListEndpoints(std::vector<MIDIEndpoint>& sources, std::vect
 
 std::unique_ptr<IMIDISourceConnection> CRtMidiBackend::OpenSource(const MIDIEndpoint& source, IMIDIPacketSink& sink)
 {
-    auto connection = std::make_unique<CRtMidiSource>(sink);
+    auto connection = std::make_unique<CRtMidiSource>(sink, source.id, m_serverWatch);
     if (!connection->Open(ToRtMidiApi(m_system), m_clientName, source.id))
         return nullptr;
     return connection;
@@ -203,7 +253,7 @@ std::unique_ptr<IMIDISourceConnection> CRtMidiBackend::OpenSource(const MIDIEndp
 
 std::unique_ptr<IMIDIDestinationConnection> CRtMidiBackend::OpenDestination(const MIDIEndpoint& destination)
 {
-    auto connection = std::make_unique<CRtMidiDestination>();
+    auto connection = std::make_unique<CRtMidiDestination>(destination.id, m_serverWatch);
     if (!connection->Open(ToRtMidiApi(m_system), m_clientName, destination.id))
         return nullptr;
     return connection;

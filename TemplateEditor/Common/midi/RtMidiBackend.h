@@ -5,13 +5,15 @@
 #include "midi/MIDIBackend.h"
 #include "midi/MIDISystem.h"
 
+class CJackServerWatch;
 class RtMidiIn;
 class RtMidiOut;
 
 // The MIDI system through RtMidi. RtMidi has no client object: every RtMidiIn and RtMidiOut is a
 // client of its own, named after our client, so that our own ports can be told apart and are
 // never listed. Every RtMidi object gets an error callback, so nothing throws after it is
-// constructed; a warning during a send makes the send refused.
+// constructed; a warning during a send makes the send refused. A port that has gone, or a JACK
+// server that has shut down, makes every later send refused.
 class CRtMidiBackend : public IMIDIBackend
 {
 public:
@@ -33,4 +35,6 @@ private:
     // The clients that list the endpoints; they open no port.
     std::unique_ptr<RtMidiIn> m_sourceLister;
     std::unique_ptr<RtMidiOut> m_destinationLister;
+    // On JACK: tells the connections when the server has shut down.
+    std::shared_ptr<const CJackServerWatch> m_serverWatch;
 };
