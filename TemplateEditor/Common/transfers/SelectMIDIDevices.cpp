@@ -1,14 +1,14 @@
-#include "midi/SelectMIDIDevices.h"
+#include "transfers/SelectMIDIDevices.h"
 
 #include <cstdint>
 
 #include <wx/choice.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app/EditorApp.h"
-#include "app/Preferences.h"
 #include "midi/MIDIDeviceManager.h"
+#include "transfers/TransferHost.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CSelectMIDIDevices, wxDialog);
 
@@ -43,7 +43,7 @@ bool ApplyDevice(wxChoice* list, bool (*select)(int), wxString& preference, cons
         return true;
     if (!select(index))
     {
-        wxGetApp().ShowMessage(failureText, wxOK);
+        GetTransferHost().ShowMessage(failureText, wxOK);
         return false;
     }
     preference = GetMIDIDeviceName(index);
@@ -86,9 +86,9 @@ bool CSelectMIDIDevices::CreateControls(wxWindow* parent)
     const int outputIndex = GetSelectedMIDIOutput();
     m_initialInput = inputIndex;
     m_initialOutput = outputIndex;
-    const PreferenceValues& preferences = wxGetApp().GetPreferenceValues();
-    m_initialInputPreference = preferences.inputDevice;
-    m_initialOutputPreference = preferences.outputDevice;
+    ITransferHost& host = GetTransferHost();
+    m_initialInputPreference = host.InputDevicePreference();
+    m_initialOutputPreference = host.OutputDevicePreference();
     for (int i = 0; i < GetNumMIDIDevices(); ++i)
     {
         const bool isInput = IsMIDIInputIndex(i);
@@ -107,12 +107,12 @@ bool CSelectMIDIDevices::CreateControls(wxWindow* parent)
 
 void CSelectMIDIDevices::OnOK(wxCommandEvent&)
 {
-    PreferenceValues& preferences = wxGetApp().GetPreferenceValues();
-    const bool inputSet = ApplyDevice(m_pInputList, &SelectMIDIInput, preferences.inputDevice,
+    ITransferHost& host = GetTransferHost();
+    const bool inputSet = ApplyDevice(m_pInputList, &SelectMIDIInput, host.InputDevicePreference(),
                                       "Unable to set the input device.\n\n"
                                       "Perhaps it has been removed since the program was launched,\n"
                                       "or is already in use by another program.");
-    const bool outputSet = ApplyDevice(m_pOutputList, &SelectMIDIOutput, preferences.outputDevice,
+    const bool outputSet = ApplyDevice(m_pOutputList, &SelectMIDIOutput, host.OutputDevicePreference(),
                                        "Unable to set the output device.\n\n"
                                        "Perhaps it has been removed since the program was launched,\n"
                                        "or is already in use by another program.");
@@ -126,11 +126,11 @@ void CSelectMIDIDevices::OnOK(wxCommandEvent&)
 void CSelectMIDIDevices::OnCancel(wxCommandEvent&)
 {
     // An OK that failed on one kind may have selected the other: that goes back too.
-    PreferenceValues& preferences = wxGetApp().GetPreferenceValues();
+    ITransferHost& host = GetTransferHost();
     if (GetSelectedMIDIInput() != m_initialInput && m_initialInput >= 0 && SelectMIDIInput(m_initialInput))
-        preferences.inputDevice = m_initialInputPreference;
+        host.InputDevicePreference() = m_initialInputPreference;
     if (GetSelectedMIDIOutput() != m_initialOutput && m_initialOutput >= 0 && SelectMIDIOutput(m_initialOutput))
-        preferences.outputDevice = m_initialOutputPreference;
+        host.OutputDevicePreference() = m_initialOutputPreference;
     EndModal(-1);
 }
 

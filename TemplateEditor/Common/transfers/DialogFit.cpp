@@ -1,4 +1,4 @@
-#include "midi/DialogFit.h"
+#include "transfers/DialogFit.h"
 
 #include <algorithm>
 

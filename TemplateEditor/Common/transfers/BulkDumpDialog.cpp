@@ -1,10 +1,11 @@
-#include "midi/BulkDumpDialog.h"
+#include "transfers/BulkDumpDialog.h"
 
 #include <wx/button.h>
 #include <wx/dirdlg.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
 #include <wx/listctrl.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -12,14 +13,16 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app/EditorApp.h"
 #include "midi/BulkDumpFile.h"
-#include "midi/DialogFit.h"
-#include "midi/EntryFileDropTarget.h"
 #include "midi/MIDIDeviceManager.h"
 #include "model/BulkEntry.h"
+#include "model/DeviceProfile.h"
 #include "model/EditorTemplate.h"
+#include "model/ModelServices.h"
 #include "model/TemplateBank.h"
+#include "transfers/DialogFit.h"
+#include "transfers/EntryFileDropTarget.h"
+#include "transfers/TransferHost.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBulkDumpDialog, wxDialog);
 
@@ -125,7 +128,7 @@ bool CBulkDumpDialog::CreateControls(wxWindow* parent)
     m_pListen->Enable(GetSelectedMIDIInput() >= 0);
     m_pUpload->Disable();
     UpdateMoveButtons();
-    const bool wholeBank = wxGetApp().IsBulkDumpSingleMessage();
+    const bool wholeBank = GetDeviceProfile().IsBulkDumpSingleMessage();
     m_pUpload->Show(!wholeBank);
     m_pUploadFactory->Show(m_bMode && !wholeBank);
     ShowProgressArea(false);
@@ -138,12 +141,10 @@ void CBulkDumpDialog::BindEvents()
     Bind(wxEVT_LIST_ITEM_SELECTED, &CBulkDumpDialog::OnItemSelected, this, list);
     Bind(wxEVT_LIST_ITEM_DESELECTED, &CBulkDumpDialog::OnItemDeselected, this, list);
     Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &CBulkDumpDialog::OnItemRightClick, this, list);
-    // The hint promises a Ctrl+click. Where the list draws its rows in a window of its own
-    // (GTK), that window gets the clicks; where a Ctrl+click is a right click (macOS), the event
-    // above comes.
-    m_pList->Bind(wxEVT_LEFT_DOWN, &CBulkDumpDialog::OnListLeftDown, this);
-    for (wxWindow* child : m_pList->GetChildren())
-        child->Bind(wxEVT_LEFT_DOWN, &CBulkDumpDialog::OnListLeftDown, this);
+    // The hint promises a Ctrl+click (on macOS a right click, which the event above brings). The
+    // generic list of GTK hands the clicks on its rows to the list control, in the coordinates
+    // of the window that draws them, which its HitTest takes.
+    m_pList->Bind(wxEVT_LEFT_UP, &CBulkDumpDialog::OnListLeftUp, this);
     Bind(wxEVT_BUTTON, &CBulkDumpDialog::OnMoveItemUp, this, m_pMoveUp->GetId());
     Bind(wxEVT_BUTTON, &CBulkDumpDialog::OnMoveItemDown, this, m_pMoveDown->GetId());
     Bind(wxEVT_BUTTON, &CBulkDumpDialog::OnListenForDump, this, m_pListen->GetId());
@@ -168,12 +169,12 @@ bool CBulkDumpDialog::IsEntryIndex(int index) const
 
 IBulkEntry* CBulkDumpDialog::NewEntry()
 {
-    return m_bMode ? wxGetApp().CreateTemplate() : wxGetApp().CreatePatch();
+    return m_bMode ? GetDeviceProfile().CreateTemplate() : GetDeviceProfile().CreatePatch();
 }
 
 ITemplateBank* CBulkDumpDialog::NewBank()
 {
-    return m_bMode ? wxGetApp().CreateTemplateBank() : wxGetApp().CreatePatchBank();
+    return m_bMode ? GetDeviceProfile().CreateTemplateBank() : GetDeviceProfile().CreatePatchBank();
 }
 
 wxString CBulkDumpDialog::GetProgressMessage() const
@@ -183,7 +184,7 @@ wxString CBulkDumpDialog::GetProgressMessage() const
 
 bool CBulkDumpDialog::ChooseFile(wxString& path, bool save, const wxString& wildcard)
 {
-    return wxGetApp().AskTemplateFilePath(path, save, wildcard);
+    return GetTransferHost().AskTemplateFilePath(path, save, wildcard);
 }
 
 bool CBulkDumpDialog::ChooseFolder(wxString& folder, const wxString& title)
@@ -331,7 +332,7 @@ void CBulkDumpDialog::StartListening()
     if (!ListenForSysEx(this, this))
     {
         UpdateTransferButtons(false, false);
-        wxGetApp().ReportInputDeviceLost();
+        GetTransferHost().ReportInputDeviceLost();
         return;
     }
     m_bSendPending = false; // a send still queued was abandoned by the listen
@@ -374,7 +375,7 @@ void CBulkDumpDialog::SysExReceived(const CSysExStream& message)
     if (!entry || !entry->FromSysEx(message, position) || !m_received->SetEntry(entry.get(), m_count))
     {
         EndReceive(eReceiveEnd::Failed);
-        wxGetApp().ShowMessage(kUnreadableDump, wxOK);
+        GetTransferHost().ShowMessage(kUnreadableDump, wxOK);
         return;
     }
     m_count += 1;
@@ -392,7 +393,7 @@ void CBulkDumpDialog::SysExReceived(const CSysExStream& message)
     {
         EndReceive(eReceiveEnd::Failed);
         UpdateTransferButtons(false, false);
-        wxGetApp().ReportInputDeviceLost();
+        GetTransferHost().ReportInputDeviceLost();
     }
 }
 
@@ -427,7 +428,7 @@ void CBulkDumpDialog::OnUploadFactorySettings(wxCommandEvent&)
     if (m_bInProgress || !AskSaveChanges())
         return;
     std::unique_ptr<ITemplateBank> factorySettings =
-        ReadDumpFile(wxGetApp().LocateBundleResource("FactorySettings", "blk"));
+        ReadDumpFile(GetTransferHost().LocateBundleResource("FactorySettings", "blk"));
     if (!factorySettings)
         return; // a bundle without them: nothing to say
     m_entries = std::move(factorySettings);
@@ -466,7 +467,7 @@ void CBulkDumpDialog::SendNextEntry()
     {
         EndUpload();
         UpdateTransferButtons(false, false);
-        wxGetApp().ReportOutputDeviceLost();
+        GetTransferHost().ReportOutputDeviceLost();
         return;
     }
     m_bSendPending = true;
@@ -506,12 +507,12 @@ void CBulkDumpDialog::TransferFailed()
     {
         if (m_bSending)
             EndUpload();
-        wxGetApp().ShowMessage("Error sending bulk dump", wxOK);
+        GetTransferHost().ShowMessage("Error sending bulk dump", wxOK);
     }
     else if (m_bInProgress)
     {
         EndReceive(eReceiveEnd::Failed);
-        wxGetApp().ShowMessage("Error receiving bulk dump", wxOK);
+        GetTransferHost().ShowMessage("Error receiving bulk dump", wxOK);
     }
 }
 
@@ -522,7 +523,7 @@ bool CBulkDumpDialog::AskSaveChanges()
     // A dump that is not valid cannot be saved, so there is nothing to ask about.
     if (!m_entries->IsModified() || !m_entries->IsValid())
         return true;
-    const int answer = wxGetApp().ShowMessage("Do you want to save your changes to the dump?", wxYES_NO | wxCANCEL);
+    const int answer = GetTransferHost().ShowMessage("Do you want to save your changes to the dump?", wxYES_NO | wxCANCEL);
     if (answer == wxCANCEL)
         return false;
     if (answer == wxYES)
@@ -552,7 +553,7 @@ void CBulkDumpDialog::OnOpenDump(wxCommandEvent&)
     std::unique_ptr<ITemplateBank> loaded = ReadDumpFile(path);
     if (!loaded)
     {
-        wxGetApp().ShowMessage("Unable to load dump from file: " + path, wxOK);
+        GetTransferHost().ShowMessage("Unable to load dump from file: " + path, wxOK);
         return;
     }
     m_entries = std::move(loaded);
@@ -571,7 +572,7 @@ void CBulkDumpDialog::OnSaveDump(wxCommandEvent&)
     if (!path.Contains(extension))
         path += extension;
     if (!SaveBulkDump(*m_entries, path))
-        wxGetApp().ShowMessage("Unable to save file: " + path + "\nCheck the file is not read only.", wxOK);
+        GetTransferHost().ShowMessage("Unable to save file: " + path + "\nCheck the file is not read only.", wxOK);
 }
 
 void CBulkDumpDialog::SaveEntry(int index, const wxString& path)
@@ -579,7 +580,7 @@ void CBulkDumpDialog::SaveEntry(int index, const wxString& path)
     IBulkEntry* entry = m_entries->GetEntry(index);
     entry->SetBulkFlag(false);
     if (!entry->ToSysEx().SaveToFile(wxFileName(path), false))
-        wxGetApp().ShowMessage("Unable to save " + Quoted(path) + " - Check the file is not read only.", wxOK);
+        GetTransferHost().ShowMessage("Unable to save " + Quoted(path) + " - Check the file is not read only.", wxOK);
     entry->SetBulkFlag(true);
 }
 
@@ -607,9 +608,9 @@ void CBulkDumpDialog::ReplaceEntryFromFile(const wxString& path, int index)
     CSysExStream message;
     std::size_t position = 0;
     if (!message.LoadFromFile(wxFileName(path), 0))
-        wxGetApp().ShowMessage("Unable to load " + Quoted(path) + " - The file may have been moved or deleted.", wxOK);
+        GetTransferHost().ShowMessage("Unable to load " + Quoted(path) + " - The file may have been moved or deleted.", wxOK);
     else if (!entry || !entry->FromSysEx(message, position) || !m_entries->SetEntry(entry.get(), index))
-        wxGetApp().ShowMessage("The file " + Quoted(path) + " is not a valid " + (m_bMode ? "template" : "patch") +
+        GetTransferHost().ShowMessage("The file " + Quoted(path) + " is not a valid " + (m_bMode ? "template" : "patch") +
                                    " file.",
                                wxOK);
     WriteRow(index);
@@ -636,22 +637,16 @@ void CBulkDumpDialog::OnItemRightClick(wxListEvent& event)
     ShowEntryMenu(static_cast<int>(event.GetIndex()));
 }
 
-void CBulkDumpDialog::OnListLeftDown(wxMouseEvent& event)
+// A click ends with the release: the menu opens then, so that the release does not land on it.
+void CBulkDumpDialog::OnListLeftUp(wxMouseEvent& event)
 {
-    auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
-    if (!event.ControlDown() || window == nullptr)
-    {
-        event.Skip();
+    event.Skip();
+    if (!event.ControlDown())
         return;
-    }
-    // The generic list takes points in the coordinates of the window that draws its rows.
     int flags = 0;
     const long row = m_pList->HitTest(event.GetPosition(), flags);
     if (row == wxNOT_FOUND)
-    {
-        event.Skip();
         return;
-    }
     m_pList->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                           wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     ShowEntryMenu(static_cast<int>(row));

@@ -41,7 +41,7 @@ public:
 
     CBulkDumpDialog() = default;
     // mode true: a bulk dump of templates (the only mode this edition offers); false: a bank of
-    // patches, whose entry list comes from CEditorApp::CreatePatchBank.
+    // patches, whose entry list comes from the device profile's CreatePatchBank.
     CBulkDumpDialog(wxWindow* parent, bool mode, wxWindowID id = kDialogID,
                     const wxString& caption = wxGetTranslation("Bulk dump"),
                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
@@ -135,7 +135,7 @@ private:
     void OnItemSelected(wxListEvent& event);
     void OnItemDeselected(wxListEvent& event);
     void OnItemRightClick(wxListEvent& event);
-    void OnListLeftDown(wxMouseEvent& event);
+    void OnListLeftUp(wxMouseEvent& event);
     void ShowEntryMenu(int row);
     void OnEntryPauseEnd(wxTimerEvent& event);
     void OnMoveItemUp(wxCommandEvent& event);
