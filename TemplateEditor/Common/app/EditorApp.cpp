@@ -175,7 +175,7 @@ void CEditorApp::InvalidateFrame()
 void CEditorApp::FocusMainFrame()
 {
     if (m_pMainFrame != nullptr)
-        m_pMainFrame->SetFocus();
+        m_pMainFrame->FocusPanel();
 }
 
 void CEditorApp::ReselectCurrentTemplate()
