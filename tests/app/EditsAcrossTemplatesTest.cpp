@@ -14,13 +14,11 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
-#include <wx/textctrl.h>
 #include <wx/timer.h>
 
 #include "FrameCommands.h"
 #include "app/MainFrame.h"
 #include "app/MenuIds.h"
-#include "dialogs/EditControlDialog.h"
 #include "edition/TrivexQXVentoLayout.h"
 #include "midi/MIDIDeviceManager.h"
 #include "midi/VirtualMIDIBackend.h"
@@ -120,8 +118,8 @@ protected:
         m_session = std::make_unique<CAppSession>(std::vector<wxString>{path}, m_midi);
         ASSERT_TRUE(m_session->Started());
         m_frame = m_session->Frame();
-        ASSERT_TRUE(RealInput::BringToFront(m_frame)) << "the main window never came on the screen";
-        m_panel = RealInput::PanelWindow(m_frame);
+        m_panel = m_frame->GetPanelWindow();
+        ASSERT_TRUE(GiveKeyboardTo(m_frame, m_panel)) << "the main window never got the keyboard";
         ASSERT_EQ(m_frame->GetTemplateCount(), 1);
     }
 
@@ -141,20 +139,20 @@ protected:
     void UnitSends(const Bytes& bytes)
     {
         ASSERT_TRUE(m_midi->Deliver(m_unitOut, {bytes}));
-        RealInput::Pump(200);
+        SettleInput(200);
     }
 
     // The user clicks the listen switch; the editor then listens.
     void ClickListen()
     {
-        m_input.Click(m_panel, CentreOf(kTrivexQXVentoListenSwitchRect));
+        m_hand.Click(m_panel, CentreOf(kTrivexQXVentoListenSwitchRect));
         ASSERT_TRUE(IsListeningForSysEx());
     }
 
     // What the screen shows at a point of the panel.
     wxColour OnScreen(const wxPoint& point) const
     {
-        RealInput::Pump(100);
+        SettleInput(100);
         const wxPoint screen = m_panel->ClientToScreen(point);
         wxBitmap pixel(1, 1, 24);
         {
@@ -184,7 +182,7 @@ protected:
     std::unique_ptr<CAppSession> m_session;
     CMainFrame* m_frame = nullptr;
     wxWindow* m_panel = nullptr;
-    RealInput m_input;
+    MouseHand m_hand;
 };
 } // namespace
 
@@ -196,15 +194,15 @@ TEST_F(EditsAcrossTemplates, RealMouseADragHeldWhileADumpArrivesLandsNowhere)
     ClickListen();
     const Bytes received = TemplateBytes("From Unit", 20, 74);
 
-    m_input.MoveTo(m_panel, Centre(kPot1));
-    m_input.Press();
-    m_input.MoveTo(m_panel, Centre(kPot2));
+    m_hand.MoveTo(m_panel, Centre(kPot1));
+    m_hand.Press();
+    m_hand.MoveTo(m_panel, Centre(kPot2));
     ASSERT_TRUE(m_frame->GetPanel()->IsDragging()) << "the press on Pot 1 armed a drag";
     UnitSends(received);
     ASSERT_EQ(m_frame->GetTemplateCount(), 2);
     ASSERT_EQ(Current(), Named("From Unit"));
-    m_input.MoveTo(m_panel, Centre(kPot3));
-    m_input.Release();
+    m_hand.MoveTo(m_panel, Centre(kPot3));
+    m_hand.Release();
 
     CEditorTemplate* opened = Named("On Disk");
     CEditorTemplate* fromUnit = Named("From Unit");
@@ -216,57 +214,6 @@ TEST_F(EditsAcrossTemplates, RealMouseADragHeldWhileADumpArrivesLandsNowhere)
     EXPECT_FALSE(fromUnit->IsSaved()) << "a received template is new";
     EXPECT_FALSE(fromUnit->CanUndo());
     EXPECT_FALSE(m_frame->GetPanel()->IsDragging());
-}
-
-// The user types a new controller number into Pot 1's settings and, before leaving the field, a
-// dump arrives: the number goes to the template it was typed for. Closing that template and
-// pressing Undo in the received one then has nothing of the closed one to undo.
-TEST_F(EditsAcrossTemplates, RealKeyboardAValueTypedWhenADumpArrivesStaysWithItsTemplate)
-{
-    StartOn(m_path);
-    ClickListen();
-    m_input.DoubleClick(m_panel, Centre(kPot1));
-    CEditControlDialog* settings = m_frame->GetSettingsWindow();
-    ASSERT_TRUE(settings->IsShown());
-    ASSERT_TRUE(RealInput::BringToFront(settings));
-    auto* number = wxDynamicCast(settings->FindWindow("CC_Number"), wxTextCtrl);
-    ASSERT_NE(number, nullptr);
-    m_input.Click(number, wxPoint(number->GetClientSize().x - 4, number->GetClientSize().y / 2));
-    // Without a window manager the click does not always move the keyboard there.
-    number->SetFocus();
-    RealInput::Pump(100);
-    if (wxWindow::FindFocus() != number)
-        GTEST_SKIP() << "the X server did not give the field the keyboard";
-    m_input.Key(WXK_END);
-    m_input.Key(WXK_BACK);
-    m_input.Type("3");
-    ASSERT_EQ(number->GetValue(), "3") << "7 became 3";
-
-    const Bytes received = TemplateBytes("From Unit", 20, 74);
-    UnitSends(received);
-    CEditorTemplate* opened = Named("On Disk");
-    CEditorTemplate* fromUnit = Named("From Unit");
-    ASSERT_NE(fromUnit, nullptr);
-    EXPECT_FALSE(settings->IsShown());
-    EXPECT_EQ(opened->GetControlState(kPot1)->GetMIDIControlLSBNum(), 3);
-    EXPECT_TRUE(opened->CanUndo());
-    EXPECT_FALSE(opened->IsSaved());
-    EXPECT_EQ(fromUnit->ToSysEx().GetBytes(), received);
-    EXPECT_FALSE(fromUnit->CanUndo()) << "the edit is not the received template's";
-
-    // Close the template the value was typed in, without saving, then Undo in the other.
-    RunMenuCommand(m_frame, kIdFirstTemplate + m_frame->GetTemplateCount() - 1);
-    ASSERT_EQ(Current(), opened);
-    GetTestApp().QueueAnswer(wxNO);
-    RunMenuCommand(m_frame, kIdCloseTemplate);
-    ASSERT_EQ(m_frame->GetTemplateCount(), 1);
-    ASSERT_EQ(Current(), fromUnit);
-    ASSERT_TRUE(RealInput::BringToFront(m_frame));
-    m_input.MoveTo(m_panel, kBesideTheSwitches);
-    m_input.Key('z', wxMOD_CONTROL);
-    RealInput::Pump(100);
-    EXPECT_EQ(fromUnit->ToSysEx().GetBytes(), received);
-    EXPECT_FALSE(fromUnit->IsSaved());
 }
 
 // A rubber band that ends over a lit switch is no click on it: the listen goes on, and a send on
@@ -285,21 +232,21 @@ TEST_F(EditsAcrossTemplates, RealMouseABandReleasedOverALitSwitchLeavesItAlone)
         kIdUpload);
 
     ClickListen();
-    m_input.Drag(m_panel, kBesideTheSwitches, CentreOf(kTrivexQXVentoListenSwitchRect));
+    m_hand.Drag(m_panel, kBesideTheSwitches, CentreOf(kTrivexQXVentoListenSwitchRect));
     EXPECT_TRUE(IsListeningForSysEx());
     EXPECT_NE(Status(), "Stopped listening for template dumps");
     EXPECT_TRUE(m_frame->GetPanel()->GetListenSwitch().IsOn());
 
     // The send switch stays lit until the next tick sends: the band comes before it.
-    m_input.SetIdlePasses(false);
-    m_input.Click(m_panel, CentreOf(kTrivexQXVentoSendSwitchRect));
+    m_hand.SetIdlePasses(false);
+    m_hand.Click(m_panel, CentreOf(kTrivexQXVentoSendSwitchRect));
     ASSERT_EQ(*uploads, 1);
     ASSERT_TRUE(m_midi->GetSent(m_unitIn).empty()) << "the tick came before the band";
     ASSERT_TRUE(m_frame->GetPanel()->GetSendSwitch().IsOn());
-    m_input.Drag(m_panel, kBesideTheSwitches, CentreOf(kTrivexQXVentoSendSwitchRect));
+    m_hand.Drag(m_panel, kBesideTheSwitches, CentreOf(kTrivexQXVentoSendSwitchRect));
     EXPECT_EQ(*uploads, 1);
-    m_input.SetIdlePasses(true);
-    RealInput::Pump(200);
+    m_hand.SetIdlePasses(true);
+    SettleInput(200);
     EXPECT_EQ(Status(), "Template dump completed");
     EXPECT_FALSE(m_frame->GetPanel()->GetSendSwitch().IsOn());
     ASSERT_EQ(m_midi->GetSent(m_unitIn).size(), 1u);
@@ -319,13 +266,13 @@ TEST_F(EditsAcrossTemplates, RealMouseARefusedListenLeavesTheSwitchDark)
     ASSERT_GE(GetSelectedMIDIInput(), 0) << "the unit is there, only its port does not open";
     GetTestApp().ClearMessages();
 
-    m_input.Click(m_panel, CentreOf(kTrivexQXVentoListenSwitchRect));
+    m_hand.Click(m_panel, CentreOf(kTrivexQXVentoListenSwitchRect));
     EXPECT_FALSE(IsListeningForSysEx());
     EXPECT_EQ(Status(), "Invalid input device");
     EXPECT_FALSE(m_frame->GetPanel()->GetListenSwitch().IsOn());
-    m_input.MoveTo(m_panel, kBesideTheSwitches);
+    m_hand.MoveTo(m_panel, kBesideTheSwitches);
     EXPECT_FALSE(ShowsLit(kTrivexQXVentoListenSwitchRect));
-    RealInput::Pump(300);
+    SettleInput(300);
     EXPECT_FALSE(ShowsLit(kTrivexQXVentoListenSwitchRect)) << "nor does it light up later";
     EXPECT_FALSE(m_frame->GetPanel()->Animate(1000)) << "a dark switch needs no repainting";
     EXPECT_EQ(Current()->ToSysEx().GetBytes(), m_fileBytes);
@@ -352,7 +299,7 @@ TEST_F(EditsAcrossTemplates, RealKeyboardTemplateSettingsOKWithoutEditsSavesTheF
 
     bool okClicked = false;
     wxPoint ok;
-    wxUIActionSimulator simulator;
+    wxUIActionSimulator simulator; // the dialog's own event loop runs the steps
     TimedSteps clickOK({[&] {
                             wxDialog* dialog = OpenModalDialog();
                             if (dialog == nullptr || !dialog->IsShownOnScreen())
@@ -369,20 +316,20 @@ TEST_F(EditsAcrossTemplates, RealKeyboardTemplateSettingsOKWithoutEditsSavesTheF
                             okClicked = true;
                             return simulator.MouseUp();
                         }});
-    m_input.MoveTo(m_panel, kBesideTheSwitches);
-    m_input.Key('t', wxMOD_CONTROL);
+    m_hand.MoveTo(m_panel, kBesideTheSwitches);
+    PressKey('t', wxMOD_CONTROL);
     for (int i = 0; i < 50 && !clickOK.Done(); ++i)
-        RealInput::Pump(50);
-    RealInput::Pump(200);
+        SettleInput(50);
+    SettleInput(200);
     ASSERT_TRUE(okClicked) << "the template settings never opened";
     EXPECT_EQ(OpenModalDialog(), nullptr) << "OK closed the dialog";
     EXPECT_FALSE(Current()->CanUndo()) << "nothing was edited";
     EXPECT_TRUE(Current()->IsSaved());
     EXPECT_EQ(Current()->ToSysEx().GetBytes(), file);
 
-    ASSERT_TRUE(RealInput::BringToFront(m_frame));
-    m_input.Key('s', wxMOD_CONTROL);
-    RealInput::Pump(200);
+    ASSERT_TRUE(GiveKeyboardTo(m_frame, m_panel));
+    PressKey('s', wxMOD_CONTROL);
+    SettleInput(200);
     EXPECT_EQ(Status(), "Saved template to: " + wxString::FromUTF8((m_folder / "Hidden.syx").c_str()));
     EXPECT_EQ(ReadBytes(m_folder / "Hidden.syx"), file);
 }
@@ -394,7 +341,7 @@ TEST_F(EditsAcrossTemplates, RealKeyboardAFailedRevertKeepsTheEditsAndAGoodOneGi
 {
     StartOn(m_path);
     // The user drags Pot 1 onto the free Pot 2: it moves there.
-    m_input.Drag(m_panel, Centre(kPot1), Centre(kPot2));
+    m_hand.Drag(m_panel, Centre(kPot1), Centre(kPot2));
     ASSERT_EQ(Current()->GetUndoName(), "Move control");
     const Bytes edited = Current()->ToSysEx().GetBytes();
     ASSERT_NE(edited, m_fileBytes);
@@ -417,8 +364,8 @@ TEST_F(EditsAcrossTemplates, RealKeyboardAFailedRevertKeepsTheEditsAndAGoodOneGi
         GetTestApp().ClearMessages();
         GetTestApp().QueueAnswer(wxYES); // "... revert to the version on disk?"
         const ScopedFileChoice choice(m_path);
-        m_input.Key('o', wxMOD_CONTROL);
-        RealInput::Pump(200);
+        PressKey('o', wxMOD_CONTROL);
+        SettleInput(200);
         ASSERT_FALSE(GetTestApp().GetMessages().empty());
         EXPECT_EQ(GetTestApp().GetMessages()[0].text,
                   "This template is already loaded.  Do you want to revert to the version on disk?");

@@ -4,118 +4,152 @@
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
-#include "app/MainFrame.h"
-
-namespace
+void SettleInput(int milliseconds)
 {
-// A hand moves the pointer over a few frames, pauses after pressing, and types a few keys a second
-// faster than a slow typist.
-const int kGlideSteps = 6;
-const int kGlideStepMilliseconds = 15;
-const int kButtonPauseMilliseconds = 80;
-const int kKeyPauseMilliseconds = 40;
-} // namespace
-
-void RealInput::Pump(int milliseconds, bool idle)
-{
-    const wxStopWatch watch;
+    const wxStopWatch clock;
     do
     {
-        if (idle)
-        {
-            wxYield();
-            // Each pass sleeps its 20 ms, as the application's idle processing does.
-            wxTheApp->ProcessIdle();
-        }
-        else
-        {
-            // Input and drawing only: a plain yield would also run an idle pass.
-            const long input = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT;
-            if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
-                active->YieldFor(input);
-            else
-                wxGUIEventLoop().YieldFor(input);
-            wxMilliSleep(10);
-        }
-    } while (watch.Time() < milliseconds);
+        wxYield();
+        wxMilliSleep(10);
+    } while (clock.Time() < milliseconds);
 }
 
-bool RealInput::BringToFront(wxTopLevelWindow* window)
+void SettleInputWithoutIdle(int milliseconds)
+{
+    // A plain yield would run an idle pass too.
+    const long inputAndDrawing = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT;
+    const wxStopWatch clock;
+    do
+    {
+        if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
+            active->YieldFor(inputAndDrawing);
+        else
+            wxGUIEventLoop().YieldFor(inputAndDrawing);
+        wxMilliSleep(10);
+    } while (clock.Time() < milliseconds);
+}
+
+bool GiveKeyboardTo(wxTopLevelWindow* window, wxWindow* target)
 {
     window->Show();
     window->Raise();
     for (int i = 0; i < 50 && !window->IsShownOnScreen(); ++i)
-        Pump(20);
-    Pump(100);
-    return window->IsShownOnScreen();
+        SettleInput(20);
+    SettleInput();
+    // Without a window manager the keyboard may follow the pointer: keep it over the target.
+    const wxSize size = target->GetClientSize();
+    PointAt(target, wxPoint(size.GetWidth() / 2, size.GetHeight() - 2));
+    target->SetFocus();
+    SettleInput();
+    return wxWindow::FindFocus() == target;
 }
 
-wxWindow* RealInput::PanelWindow(CMainFrame* frame)
+void PressKey(int keyCode, int modifiers, int pauseMilliseconds)
 {
-    return frame;
+    wxUIActionSimulator keyboard;
+    keyboard.Char(keyCode, modifiers);
+    SettleInput(pauseMilliseconds);
 }
 
-void RealInput::MoveTo(wxWindow* window, const wxPoint& point)
+void HoldKey(int keyCode)
+{
+    wxUIActionSimulator keyboard;
+    keyboard.KeyDown(keyCode);
+    SettleInput(100);
+}
+
+void ReleaseKey(int keyCode)
+{
+    wxUIActionSimulator keyboard;
+    keyboard.KeyUp(keyCode);
+    SettleInput(100);
+}
+
+void TypeText(const wxString& text, int millisecondsPerKey)
+{
+    for (const wxUniChar character : text)
+        PressKey(static_cast<int>(character.GetValue()), wxMOD_NONE, millisecondsPerKey);
+}
+
+void PointAt(wxWindow* window, const wxPoint& point)
+{
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(window->ClientToScreen(point));
+    SettleInput(100);
+}
+
+void ClickAt(wxWindow* window, const wxPoint& point)
+{
+    PointAt(window, point);
+    wxUIActionSimulator mouse;
+    mouse.MouseClick();
+    SettleInput(150);
+}
+
+namespace
+{
+// A hand moves the pointer over a few frames and pauses a little after pressing or letting go.
+const int kGlideSteps = 6;
+const int kGlideStepMilliseconds = 15;
+const int kButtonPauseMilliseconds = 80;
+} // namespace
+
+void MouseHand::Settle(int milliseconds) const
+{
+    if (m_bIdle)
+        SettleInput(milliseconds);
+    else
+        SettleInputWithoutIdle(milliseconds);
+}
+
+void MouseHand::MoveTo(wxWindow* window, const wxPoint& point)
 {
     const wxPoint target = window->ClientToScreen(point);
     const wxPoint start = m_position == wxDefaultPosition ? target : m_position;
     for (int step = 1; step <= kGlideSteps; ++step)
     {
-        m_simulator.MouseMove(wxPoint(start.x + (target.x - start.x) * step / kGlideSteps,
-                                      start.y + (target.y - start.y) * step / kGlideSteps));
-        Pump(kGlideStepMilliseconds, m_bIdle);
+        m_mouse.MouseMove(wxPoint(start.x + (target.x - start.x) * step / kGlideSteps,
+                                  start.y + (target.y - start.y) * step / kGlideSteps));
+        Settle(kGlideStepMilliseconds);
     }
     m_position = target;
-    Pump(kGlideStepMilliseconds, m_bIdle);
+    Settle(kGlideStepMilliseconds);
 }
 
-void RealInput::Press()
+void MouseHand::Press()
 {
-    m_simulator.MouseDown();
-    Pump(kButtonPauseMilliseconds, m_bIdle);
+    m_mouse.MouseDown();
+    Settle(kButtonPauseMilliseconds);
 }
 
-void RealInput::Release()
+void MouseHand::Release()
 {
-    m_simulator.MouseUp();
-    Pump(kButtonPauseMilliseconds, m_bIdle);
+    m_mouse.MouseUp();
+    Settle(kButtonPauseMilliseconds);
 }
 
-void RealInput::Click(wxWindow* window, const wxPoint& point)
+void MouseHand::Click(wxWindow* window, const wxPoint& point)
 {
     MoveTo(window, point);
     Press();
     Release();
 }
 
-void RealInput::DoubleClick(wxWindow* window, const wxPoint& point)
+void MouseHand::DoubleClick(wxWindow* window, const wxPoint& point)
 {
     MoveTo(window, point);
-    m_simulator.MouseDblClick();
-    Pump(kButtonPauseMilliseconds, m_bIdle);
+    m_mouse.MouseDblClick();
+    Settle(kButtonPauseMilliseconds);
 }
 
-void RealInput::Drag(wxWindow* window, const wxPoint& from, const wxPoint& to)
+void MouseHand::Drag(wxWindow* window, const wxPoint& from, const wxPoint& to)
 {
     MoveTo(window, from);
     Press();
     MoveTo(window, to);
     Release();
-}
-
-void RealInput::Type(const wxString& text)
-{
-    for (const wxUniChar character : text)
-    {
-        m_simulator.Char(static_cast<int>(character.GetValue()));
-        Pump(kKeyPauseMilliseconds, m_bIdle);
-    }
-}
-
-void RealInput::Key(int keyCode, int modifiers)
-{
-    m_simulator.Char(keyCode, modifiers);
-    Pump(kKeyPauseMilliseconds, m_bIdle);
 }

@@ -1,49 +1,69 @@
 #pragma once
 
+// Real input on the X server for the tests that act as a user at the keyboard and the mouse:
+// keys and clicks go through the X server (XTest) into whichever window has the keyboard, at a
+// human pace, and the event loop delivers them as it would to a user.
+//
+// Such tests carry "RealKeyboard" or "RealMouse" in their names: they run one at a time
+// (tests/CMakeLists.txt), so that no other suite's window takes the keys or lies under the
+// pointer.
+
+#include <wx/defs.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 #include <wx/uiaction.h>
 
-class CMainFrame;
 class wxTopLevelWindow;
 class wxWindow;
 
-// The X server's own mouse and keyboard (XTest, through wxUIActionSimulator), moved and pressed at
-// a human pace, while the application handles its events and runs its idle passes as its event
-// loop would. Tests that use it need the X server to themselves: their names contain
-// "RealKeyboard" or "RealMouse", which the test list runs one at a time.
-class RealInput
+// Lets the X server and the event loop deliver what is pending (keys, clicks, focus changes,
+// repaints) for about the given time. The event loop's idle passes (the editor's MIDI tick and
+// idle work) run meanwhile.
+void SettleInput(int milliseconds = 200);
+// The same without idle passes: input and drawing are handled, the editor's tick does not come,
+// as when the user is quicker than the next tick.
+void SettleInputWithoutIdle(int milliseconds);
+
+// Shows and raises the window, puts the pointer over target and gives target the keyboard; true
+// when target has the focus afterwards.
+bool GiveKeyboardTo(wxTopLevelWindow* window, wxWindow* target);
+
+// One key pressed and released with the modifiers held (wxMOD_CONTROL, wxMOD_SHIFT, ...), then
+// the given pause, as a person at the keyboard leaves between keys.
+void PressKey(int keyCode, int modifiers = wxMOD_NONE, int pauseMilliseconds = 150);
+// A modifier key held down or let go on its own (WXK_CONTROL, WXK_SHIFT).
+void HoldKey(int keyCode);
+void ReleaseKey(int keyCode);
+
+// Types the characters one by one, pausing after each.
+void TypeText(const wxString& text, int millisecondsPerKey = 150);
+
+// Moves the pointer to a point of the window (client coordinates) and clicks the left button
+// there; PointAt only moves it.
+void PointAt(wxWindow* window, const wxPoint& point);
+void ClickAt(wxWindow* window, const wxPoint& point);
+
+// A hand on the X server's mouse for gestures that take time: it glides the pointer in a few
+// steps, holds the button down as long as the test wants (while a dump arrives, say) and lets go.
+class MouseHand
 {
 public:
-    // Lets the X server and the application deliver what is pending, with idle passes (the MIDI
-    // tick, the frame's idle work) unless idle is false, for about this long.
-    static void Pump(int milliseconds = 100, bool idle = true);
-    // Shows and raises the window and waits until it is on the screen; false when it never was.
-    static bool BringToFront(wxTopLevelWindow* window);
-    // The window that takes the panel's mouse input, in whose client coordinates the layout of
-    // the controls is given.
-    static wxWindow* PanelWindow(CMainFrame* frame);
-
-    // Glides the pointer in a few steps to the point of the window's client area.
+    // Glides the pointer to the point of the window's client area.
     void MoveTo(wxWindow* window, const wxPoint& point);
     void Press();
     void Release();
-    // Moves there, presses, releases.
     void Click(wxWindow* window, const wxPoint& point);
     void DoubleClick(wxWindow* window, const wxPoint& point);
     // Press at from, glide to to, release there.
     void Drag(wxWindow* window, const wxPoint& from, const wxPoint& to);
-    // Types the text key by key.
-    void Type(const wxString& text);
-    // One key with modifiers (wxMOD_CONTROL, ...).
-    void Key(int keyCode, int modifiers = wxMOD_NONE);
-    // Off: the input is handled as it comes but no idle pass runs in between, as when the user is
-    // quicker than the editor's next tick (a send started by one click is still on its way when
-    // the next click comes). On again, the idle passes catch up.
+    // Off: between the hand's movements no idle pass runs (SettleInputWithoutIdle); on again,
+    // the idle passes catch up.
     void SetIdlePasses(bool on) { m_bIdle = on; }
 
 private:
-    wxUIActionSimulator m_simulator;
+    void Settle(int milliseconds) const;
+
+    wxUIActionSimulator m_mouse;
     wxPoint m_position = wxDefaultPosition; // on the screen; unknown at first
     bool m_bIdle = true;
 };

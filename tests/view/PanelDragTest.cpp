@@ -96,7 +96,7 @@ TEST(PanelDrag, ATemplateChangeEndsEveryGesture)
         session.Move(session.CentreOf(1));
         ASSERT_TRUE(c.band ? session.Panel().IsBandActive() : session.Panel().HasDragLeftSource());
         ASSERT_NE(session.Panel().GetHoveredIndex(), -1);
-        session.Frame()->SetToolTip("Pot 2");
+        session.Frame()->SetPanelToolTip("Pot 2");
 
         if (c.close)
         {
@@ -112,7 +112,7 @@ TEST(PanelDrag, ATemplateChangeEndsEveryGesture)
         EXPECT_EQ(session.Panel().GetHoveredIndex(), -1);
         EXPECT_TRUE(session.Selected().empty());
         EXPECT_EQ(session.Frame()->GetStatusBar()->GetStatusText(0), "");
-        EXPECT_EQ(session.Frame()->GetToolTipText(), "");
+        EXPECT_EQ(session.Frame()->GetPanelWindow()->GetToolTipText(), "");
         if (c.close)
             continue;
         session.Assign(2, eMIDICC, "Reso", 71);

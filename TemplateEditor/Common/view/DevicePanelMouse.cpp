@@ -29,8 +29,9 @@ CControlButton* CDevicePanel::HitTest(const wxPoint& point) const
 
 void CDevicePanel::SetArrowCursor(bool allowed) const
 {
-    if (CMainFrame* frame = wxGetApp().GetMainFrame())
-        frame->SetCursor(wxCursor(allowed ? wxCURSOR_ARROW : wxCURSOR_NO_ENTRY));
+    CMainFrame* frame = wxGetApp().GetMainFrame();
+    if (wxWindow* window = frame != nullptr ? frame->GetPanelWindow() : nullptr)
+        window->SetCursor(wxCursor(allowed ? wxCURSOR_ARROW : wxCURSOR_NO_ENTRY));
 }
 
 bool CDevicePanel::OnMouseMove(const wxPoint& point)
@@ -215,15 +216,13 @@ void CDevicePanel::EndGestures()
     for (CFrameButton* button : {static_cast<CFrameButton*>(&m_listenSwitch), static_cast<CFrameButton*>(&m_sendSwitch),
                                  &m_zonesSwitch})
         button->SetPressed(false);
-    if (CMainFrame* frame = wxGetApp().GetMainFrame())
+    SetArrowCursor(true);
+    CMainFrame* frame = wxGetApp().GetMainFrame();
+    if (frame != nullptr && showedControl)
     {
-        frame->SetCursor(wxCursor(wxCURSOR_ARROW));
-        if (showedControl)
-        {
-            // The status text and the tool tip named a control of the template that went.
-            frame->SetStatusText(wxString(), 0);
-            frame->SetToolTip(wxString());
-        }
+        // The status text and the tool tip named a control of the template that went.
+        frame->SetStatusText(wxString(), 0);
+        frame->SetPanelToolTip(wxString());
     }
 }
 
