@@ -48,19 +48,19 @@ TEST(JackServerStopped, TheNextSendFailsAndTheEditorKeepsRunning)
     auto status = [frame] { return frame->GetStatusBar()->GetStatusText(0); };
 
     RunMenuCommand(frame, kIdUpload);
-    ASSERT_TRUE(RunEventsUntil([&] { return status() == "Template dump completed"; }, 3000)) << status();
+    ASSERT_TRUE(SettleInputUntil([&] { return status() == "Template dump completed"; }, 3000)) << status();
     ASSERT_TRUE(unit.WaitForReceived(1));
     EXPECT_EQ(unit.GetReceived()[0], frame->GetCurrentTemplate()->ToSysEx().GetBytes());
 
     server.Stop();
-    RunEventsFor(300); // the editor hears of it
+    SettleInput(300); // the editor hears of it
 
     for (int attempt = 0; attempt < 2; ++attempt)
     {
         SCOPED_TRACE(attempt);
         GetTestApp().ClearMessages();
         RunMenuCommand(frame, kIdUpload);
-        ASSERT_TRUE(RunEventsUntil([&] { return status() == "Template dump failed!"; }, 3000)) << status();
+        ASSERT_TRUE(SettleInputUntil([&] { return status() == "Template dump failed!"; }, 3000)) << status();
         EXPECT_EQ(GetTestApp().GetMessages().size(), 1u);
         EXPECT_EQ(GetTestApp().GetMessages()[0].text, kDumpFailed);
         frame->SetStatusText("", 0);
@@ -71,7 +71,7 @@ TEST(JackServerStopped, TheNextSendFailsAndTheEditorKeepsRunning)
     GetTestApp().ClearMessages();
     RunMenuCommand(frame, kIdListen, true);
     EXPECT_TRUE(IsListeningForSysEx());
-    EXPECT_TRUE(RunEventsUntil([] { return !GetTestApp().GetMessages().empty(); }, 8000));
+    EXPECT_TRUE(SettleInputUntil([] { return !GetTestApp().GetMessages().empty(); }, 8000));
     ASSERT_EQ(GetTestApp().GetMessages().size(), 1u);
     EXPECT_EQ(GetTestApp().GetMessages()[0].text, kInputLost);
     EXPECT_EQ(session.Frame(), frame) << "the editor keeps running";

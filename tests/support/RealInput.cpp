@@ -1,30 +1,44 @@
 #include "support/RealInput.h"
 
-#include <chrono>
-
 #include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/stopwatch.h>
+#include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
-namespace
+void SettleInput(int milliseconds)
 {
-// A person's pace: the pointer rests on the target before the press, and a press lasts a moment.
-constexpr int kRestMilliseconds = 150;
-constexpr int kPressMilliseconds = 80;
-} // namespace
-
-void RunEventsFor(int milliseconds)
-{
-    RunEventsUntil([] { return false; }, milliseconds);
+    const wxStopWatch clock;
+    do
+    {
+        wxYield();
+        wxMilliSleep(10);
+    } while (clock.Time() < milliseconds);
 }
 
-bool RunEventsUntil(const std::function<bool()>& done, int limitMilliseconds)
+void SettleInputWithoutIdle(int milliseconds)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMilliseconds);
+    // A plain yield would run an idle pass too.
+    const long inputAndDrawing = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT;
+    const wxStopWatch clock;
+    do
+    {
+        if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
+            active->YieldFor(inputAndDrawing);
+        else
+            wxGUIEventLoop().YieldFor(inputAndDrawing);
+        wxMilliSleep(10);
+    } while (clock.Time() < milliseconds);
+}
+
+bool SettleInputUntil(const std::function<bool()>& done, int limitMilliseconds)
+{
+    const wxStopWatch clock;
     while (!done())
     {
-        if (std::chrono::steady_clock::now() >= end)
+        if (clock.Time() >= limitMilliseconds)
             return false;
         wxYield();
         wxMilliSleep(5);
@@ -36,42 +50,152 @@ bool WaitUntilOnScreen(wxWindow* window)
 {
     if (window == nullptr)
         return false;
-    wxWindow* top = wxGetTopLevelParent(window);
-    top->Raise();
-    if (!RunEventsUntil([window] { return window->IsShownOnScreen(); }, 5000))
+    wxGetTopLevelParent(window)->Raise();
+    if (!SettleInputUntil([window] { return window->IsShownOnScreen(); }, 5000))
         return false;
-    RunEventsFor(300); // the first exposures and the pointer's crossing events
+    SettleInput(300); // the first exposures and the pointer's crossing events
     return true;
 }
 
-void ClickWithMouseAt(wxWindow* window, const wxPoint& point, int modifiers)
+bool GiveKeyboardTo(wxTopLevelWindow* window, wxWindow* target)
 {
-    wxUIActionSimulator input;
-    input.MouseMove(window->ClientToScreen(point));
-    RunEventsFor(kRestMilliseconds);
-    if (modifiers & wxMOD_CONTROL)
-        input.KeyDown(WXK_CONTROL);
-    input.MouseDown();
-    RunEventsFor(kPressMilliseconds);
-    // The keys go up with the button, before the release is handled: a release may open a menu
-    // that holds the event loop until it closes.
-    input.MouseUp();
-    if (modifiers & wxMOD_CONTROL)
-        input.KeyUp(WXK_CONTROL);
-    RunEventsFor(kRestMilliseconds);
+    window->Show();
+    window->Raise();
+    for (int i = 0; i < 50 && !window->IsShownOnScreen(); ++i)
+        SettleInput(20);
+    SettleInput();
+    // Without a window manager the keyboard may follow the pointer: keep it over the target.
+    const wxSize size = target->GetClientSize();
+    PointAt(target, wxPoint(size.GetWidth() / 2, size.GetHeight() - 2));
+    target->SetFocus();
+    SettleInput();
+    return wxWindow::FindFocus() == target;
 }
 
-void ClickWithMouse(wxWindow* window, int modifiers)
+void PressKey(int keyCode, int modifiers, int pauseMilliseconds)
+{
+    wxUIActionSimulator keyboard;
+    keyboard.Char(keyCode, modifiers);
+    SettleInput(pauseMilliseconds);
+}
+
+void HoldKey(int keyCode)
+{
+    wxUIActionSimulator keyboard;
+    keyboard.KeyDown(keyCode);
+    SettleInput(100);
+}
+
+void ReleaseKey(int keyCode)
+{
+    wxUIActionSimulator keyboard;
+    keyboard.KeyUp(keyCode);
+    SettleInput(100);
+}
+
+void TypeText(const wxString& text, int millisecondsPerKey)
+{
+    for (const wxUniChar character : text)
+        PressKey(static_cast<int>(character.GetValue()), wxMOD_NONE, millisecondsPerKey);
+}
+
+void PointAt(wxWindow* window, const wxPoint& point)
+{
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(window->ClientToScreen(point));
+    SettleInput(100);
+}
+
+void ClickAt(wxWindow* window, const wxPoint& point, int modifiers)
+{
+    PointAt(window, point);
+    wxUIActionSimulator mouse;
+    if (modifiers == wxMOD_NONE)
+    {
+        mouse.MouseClick();
+        SettleInput(150);
+        return;
+    }
+    if (modifiers & wxMOD_CONTROL)
+        mouse.KeyDown(WXK_CONTROL);
+    if (modifiers & wxMOD_SHIFT)
+        mouse.KeyDown(WXK_SHIFT);
+    mouse.MouseDown();
+    SettleInput(80);
+    mouse.MouseUp();
+    if (modifiers & wxMOD_SHIFT)
+        mouse.KeyUp(WXK_SHIFT);
+    if (modifiers & wxMOD_CONTROL)
+        mouse.KeyUp(WXK_CONTROL);
+    SettleInput(150);
+}
+
+void ClickOn(wxWindow* window, int modifiers)
 {
     const wxSize size = window->GetClientSize();
-    ClickWithMouseAt(window, wxPoint(size.x / 2, size.y / 2), modifiers);
+    ClickAt(window, wxPoint(size.GetWidth() / 2, size.GetHeight() / 2), modifiers);
 }
 
-void PressKey(int keyCode)
+namespace
 {
-    wxUIActionSimulator input;
-    input.KeyDown(keyCode);
-    RunEventsFor(kPressMilliseconds);
-    input.KeyUp(keyCode);
-    RunEventsFor(kRestMilliseconds);
+// A hand moves the pointer over a few frames and pauses a little after pressing or letting go.
+const int kGlideSteps = 6;
+const int kGlideStepMilliseconds = 15;
+const int kButtonPauseMilliseconds = 80;
+} // namespace
+
+void MouseHand::Settle(int milliseconds) const
+{
+    if (m_bIdle)
+        SettleInput(milliseconds);
+    else
+        SettleInputWithoutIdle(milliseconds);
+}
+
+void MouseHand::MoveTo(wxWindow* window, const wxPoint& point)
+{
+    const wxPoint target = window->ClientToScreen(point);
+    const wxPoint start = m_position == wxDefaultPosition ? target : m_position;
+    for (int step = 1; step <= kGlideSteps; ++step)
+    {
+        m_mouse.MouseMove(wxPoint(start.x + (target.x - start.x) * step / kGlideSteps,
+                                  start.y + (target.y - start.y) * step / kGlideSteps));
+        Settle(kGlideStepMilliseconds);
+    }
+    m_position = target;
+    Settle(kGlideStepMilliseconds);
+}
+
+void MouseHand::Press()
+{
+    m_mouse.MouseDown();
+    Settle(kButtonPauseMilliseconds);
+}
+
+void MouseHand::Release()
+{
+    m_mouse.MouseUp();
+    Settle(kButtonPauseMilliseconds);
+}
+
+void MouseHand::Click(wxWindow* window, const wxPoint& point)
+{
+    MoveTo(window, point);
+    Press();
+    Release();
+}
+
+void MouseHand::DoubleClick(wxWindow* window, const wxPoint& point)
+{
+    MoveTo(window, point);
+    m_mouse.MouseDblClick();
+    Settle(kButtonPauseMilliseconds);
+}
+
+void MouseHand::Drag(wxWindow* window, const wxPoint& from, const wxPoint& to)
+{
+    MoveTo(window, from);
+    Press();
+    MoveTo(window, to);
+    Release();
 }

@@ -71,13 +71,13 @@ TEST(JackStandInUnit, RealMouseAUnitThatLeavesDuringABulkUploadIsReportedAsAFail
         auto* dialog = dynamic_cast<CBulkDumpDialog*>(&shown);
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(WaitUntilOnScreen(dialog));
-        ClickWithMouse(dialog->FindWindow(XRCID("Open_Dump")));
+        ClickOn(dialog->FindWindow(XRCID("Open_Dump")));
         ASSERT_EQ(dialog->GetList()->GetItemCount(), kEntries);
-        ClickWithMouse(dialog->FindWindow(XRCID("Upload_Dump")));
+        ClickOn(dialog->FindWindow(XRCID("Upload_Dump")));
         ASSERT_TRUE(dialog->IsTransferInProgress());
-        EXPECT_TRUE(RunEventsUntil([&] { return !dialog->IsTransferInProgress(); }, 10000));
+        EXPECT_TRUE(SettleInputUntil([&] { return !dialog->IsTransferInProgress(); }, 10000));
         EXPECT_TRUE(dialog->FindWindow(XRCID("Upload_Dump"))->IsEnabled());
-        ClickWithMouse(dialog->FindWindow(wxID_OK));
+        ClickOn(dialog->FindWindow(wxID_OK));
     }});
     wxCommandEvent open(wxEVT_MENU, kIdBulkDumps);
     session.Frame()->GetEventHandler()->ProcessEvent(open);

@@ -151,7 +151,7 @@ protected:
 
     void OpenTheUnitsDump(CBulkDumpDialog& dialog)
     {
-        ClickWithMouse(Control(dialog, "Open_Dump"));
+        ClickOn(Control(dialog, "Open_Dump"));
         ASSERT_TRUE(dialog.GetEntries()->IsValid());
         ASSERT_EQ(dialog.GetList()->GetItemCount(), kEntries);
     }
@@ -190,7 +190,7 @@ TEST_F(TransfersByMouse, RealMouseDuringAReceiveOnlyCancelActsAndTheDumpStays)
         for (int slot = 0; slot < kEntries; ++slot)
             m_unit.SetSlot(slot, NamedTemplate(slot, wxString::Format("New %d", slot + 1), false));
 
-        ClickWithMouse(Control(dialog, "Listen_For_Dump"));
+        ClickOn(Control(dialog, "Listen_For_Dump"));
         ASSERT_TRUE(dialog.IsTransferInProgress());
         EXPECT_EQ(dialog.GetProgressMessage(), "Awaiting dump...");
         // The progress area has room of its own: Cancel covers no button.
@@ -202,17 +202,17 @@ TEST_F(TransfersByMouse, RealMouseDuringAReceiveOnlyCancelActsAndTheDumpStays)
 
         for (int slot = 0; slot < 3; ++slot)
             m_unit.SendTemplate(slot);
-        ASSERT_TRUE(RunEventsUntil([&] { return dialog.GetProgressMessage() == "Receiving 4..."; }, 3000));
+        ASSERT_TRUE(SettleInputUntil([&] { return dialog.GetProgressMessage() == "Receiving 4..."; }, 3000));
 
         // A user trying the other buttons meanwhile.
         for (const char* name : {"Upload_Dump", "Upload_Factory_Settings", "Open_Dump", "Save_Dump", "wxID_OK"})
-            ClickWithMouse(Control(dialog, name));
+            ClickOn(Control(dialog, name));
         EXPECT_TRUE(dialog.IsTransferInProgress());
         EXPECT_TRUE(IsListeningForSysEx());
         EXPECT_TRUE(SentToUnit().empty()) << "nothing goes to the unit during a receive";
 
-        ClickWithMouse(cancel);
-        ASSERT_TRUE(RunEventsUntil([&] { return !dialog.IsTransferInProgress(); }, 1000));
+        ClickOn(cancel);
+        ASSERT_TRUE(SettleInputUntil([&] { return !dialog.IsTransferInProgress(); }, 1000));
         EXPECT_FALSE(IsListeningForSysEx());
         EXPECT_EQ(dialog.GetEntries()->GetEntry(2)->ToSysEx().GetBytes(), oldEntry);
         EXPECT_EQ(dialog.GetList()->GetItemText(2, 1), oldTitle);
@@ -220,7 +220,7 @@ TEST_F(TransfersByMouse, RealMouseDuringAReceiveOnlyCancelActsAndTheDumpStays)
         EXPECT_FALSE(cancel->IsShown());
         EXPECT_TRUE(Messages().empty());
 
-        ClickWithMouse(Control(dialog, "wxID_OK")); // unchanged: it closes without a question
+        ClickOn(Control(dialog, "wxID_OK")); // unchanged: it closes without a question
         EXPECT_FALSE(dialog.IsModal());
     });
     EXPECT_TRUE(SentToUnit().empty());
@@ -238,19 +238,19 @@ TEST_F(TransfersByMouse, RealMouseCancelDuringAnUploadEndsItAndNothingFollows)
         for (int slot = 0; slot < kEntries; ++slot)
             entries.push_back(dialog.GetEntries()->GetEntry(slot)->ToSysEx().GetBytes());
 
-        ClickWithMouse(Control(dialog, "Upload_Dump"));
+        ClickOn(Control(dialog, "Upload_Dump"));
         ASSERT_TRUE(dialog.IsTransferInProgress());
-        ASSERT_TRUE(RunEventsUntil([&] { return SentToUnit().size() >= 1; }, 2000));
-        ClickWithMouse(Control(dialog, "Upload_Dump")); // disabled: nothing restarts
-        ASSERT_TRUE(RunEventsUntil([&] { return SentToUnit().size() >= 3; }, 3000));
+        ASSERT_TRUE(SettleInputUntil([&] { return SentToUnit().size() >= 1; }, 2000));
+        ClickOn(Control(dialog, "Upload_Dump")); // disabled: nothing restarts
+        ASSERT_TRUE(SettleInputUntil([&] { return SentToUnit().size() >= 3; }, 3000));
         EXPECT_EQ(dialog.GetProgressMessage().Left(8), "Writing ");
 
-        ClickWithMouse(dialog.FindWindow(wxID_CANCEL));
+        ClickOn(dialog.FindWindow(wxID_CANCEL));
         sentAtCancel = SentToUnit().size();
-        ASSERT_TRUE(RunEventsUntil([&] { return !dialog.IsTransferInProgress(); }, 1000));
-        RunEventsFor(1500); // three pauses' time: nothing more may come
+        ASSERT_TRUE(SettleInputUntil([&] { return !dialog.IsTransferInProgress(); }, 1000));
+        SettleInput(1500); // three pauses' time: nothing more may come
         EXPECT_TRUE(Control(dialog, "Upload_Dump")->IsEnabled());
-        ClickWithMouse(Control(dialog, "wxID_OK"));
+        ClickOn(Control(dialog, "wxID_OK"));
     });
     const std::vector<Bytes> sent = SentToUnit();
     // A Cancel in a pause ends the upload at once; one while an entry waits for the next tick
@@ -277,14 +277,14 @@ TEST_F(TransfersByMouse, RealMouseCtrlClickOnARowOpensItsMenu)
         // The menu holds the event loop while it is open, so its keys come from a timer once it
         // is up: Up selects its last item, "&Clear".
         CMenuKeys keys(dialog, {"Up", "Return"});
-        ClickWithMouseAt(list, row.GetPosition() + wxPoint(row.width / 3, row.height / 2), wxMOD_CONTROL);
-        RunEventsUntil([&] { return list->GetItemText(2, 1) != before; }, 3000);
+        ClickAt(list, row.GetPosition() + wxPoint(row.width / 3, row.height / 2), wxMOD_CONTROL);
+        SettleInputUntil([&] { return list->GetItemText(2, 1) != before; }, 3000);
         EXPECT_NE(list->GetItemText(2, 1), before) << "the menu's Clear emptied the row's entry";
         EXPECT_EQ(list->GetItemText(2, 1), dialog.GetEntries()->GetEntry(2)->GetTitle());
         EXPECT_TRUE(dialog.GetEntries()->IsModified());
         EXPECT_EQ(list->GetItemText(3, 1), wxString::Format("Unknown - Slot 4")) << "the other rows stay";
         GetTestApp().QueueAnswer(wxNO); // closing asks about the change
-        ClickWithMouse(Control(dialog, "wxID_OK"));
+        ClickOn(Control(dialog, "wxID_OK"));
     });
     EXPECT_EQ(Messages(), std::vector<wxString>{"Do you want to save your changes to the dump?"});
 }
@@ -300,27 +300,27 @@ TEST_F(TransfersByMouse, RealMouseAnOSUpdateSendsEveryMessageAndEndsWithTheCompl
     WithDialog<CUpdateOSDialog>(
         kIdUpdateOS,
         [&](CUpdateOSDialog& dialog) {
-            ClickWithMouse(Control(dialog, "Load_New_OS"));
+            ClickOn(Control(dialog, "Load_New_OS"));
             ASSERT_TRUE(Control(dialog, "Send_OS_To_Device")->IsEnabled());
-            ClickWithMouse(Control(dialog, "Send_OS_To_Device"));
+            ClickOn(Control(dialog, "Send_OS_To_Device"));
             ASSERT_TRUE(dialog.IsBusy());
             wxButton* ok = Control<wxButton>(dialog, "wxID_OK");
             EXPECT_FALSE(ok->IsEnabled());
             EXPECT_TRUE(dialog.GetGauge()->IsShownOnScreen());
             EXPECT_GE(ok->GetSize().y, ok->GetBestSize().y) << "the progress area squashes no button";
             EXPECT_FALSE(Overlap(dialog.GetGauge(), ok));
-            ClickWithMouse(ok); // disabled while the update runs
+            ClickOn(ok); // disabled while the update runs
             EXPECT_TRUE(dialog.IsModal());
-            ASSERT_TRUE(RunEventsUntil([&] { return !dialog.IsBusy(); }, 6000));
+            ASSERT_TRUE(SettleInputUntil([&] { return !dialog.IsBusy(); }, 6000));
             EXPECT_TRUE(ok->IsEnabled());
-            ClickWithMouse(ok);
+            ClickOn(ok);
             EXPECT_FALSE(dialog.IsModal());
         },
         {[](wxDialog& confirmation) {
             ASSERT_NE(dynamic_cast<CConfirmOSUpdateDialog*>(&confirmation), nullptr);
             ASSERT_TRUE(WaitUntilOnScreen(&confirmation));
-            ClickWithMouse(confirmation.FindWindow(wxID_OK));
-            RunEventsUntil([&] { return !confirmation.IsModal(); }, 2000);
+            ClickOn(confirmation.FindWindow(wxID_OK));
+            SettleInputUntil([&] { return !confirmation.IsModal(); }, 2000);
         }});
     EXPECT_EQ(SentToUnit(), std::vector<Bytes>(image.begin(), image.end()));
     ASSERT_EQ(Messages().size(), 2u);

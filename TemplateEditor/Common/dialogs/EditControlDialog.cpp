@@ -7,6 +7,7 @@
 
 #include "app/EditorApp.h"
 #include "app/MainFrame.h"
+#include "dialogs/NumberTextCtrl.h"
 #include "dialogs/PanelBuilders.h"
 #include "model/BaseControlState.h"
 #include "model/PlacedControl.h"
@@ -52,6 +53,18 @@ void CEditControlDialog::SetControl(CPlacedControl* control)
     m_index = -1;
 }
 
+bool CEditControlDialog::Show(bool show)
+{
+    if (!show && IsShown())
+    {
+        // The field would commit on its focus loss, which comes later than the hiding, or not at
+        // all once another template is current.
+        if (auto* field = dynamic_cast<NumberTextCtrl*>(FindFocus()); field != nullptr && IsDescendant(field))
+            field->Commit();
+    }
+    return wxFrame::Show(show);
+}
+
 void CEditControlDialog::RefreshPanels(CPlacedControl* control)
 {
     SetControl(control);
@@ -95,6 +108,8 @@ void CEditControlDialog::OnShow(wxShowEvent& event)
     if (m_pControl != nullptr && selected == m_pControl && m_pControl->GetState() != nullptr)
         app.AddAutoCompletePhrase(m_pControl->GetState()->GetName());
     SetControl(nullptr);
+    // The keys go back to the panel of the main window.
+    app.FocusMainFrame();
 }
 
 void CEditControlDialog::OnContextMenu(wxContextMenuEvent&)
