@@ -235,6 +235,19 @@ TEST_F(MainFrameTransfers, AShortMessageFillsTheStatusFields)
     EXPECT_FALSE(Status(4).empty());
 }
 
+TEST_F(MainFrameTransfers, TicksGoOnWhileADialogOpenedFromAMenuIsOpen)
+{
+    // The About box is modal; the ticks run in its event loop, so what the unit sends meanwhile
+    // reaches the status bar before the box is closed.
+    wxString statusWhileOpen;
+    EXPECT_TRUE(RunWithModalDialog([&] { RunMenuCommand(m_frame, kIdAbout); }, [&](wxDialog&) {
+        ASSERT_TRUE(m_midi->Deliver(m_unitOut, {{0xB2, 74, 100}}));
+        ASSERT_TRUE(GetTestApp().WaitForTick());
+        statusWhileOpen = Status(0);
+    }));
+    EXPECT_EQ(statusWhileOpen, "Received MIDI message");
+}
+
 TEST_F(MainFrameTransfers, ChoosingTheDevicesEndsAListenAndShowsTheSelection)
 {
     Listen();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include <wx/app.h>
 #include <wx/string.h>
+#include <wx/timer.h>
 
 #include "app/AutoCompleteWords.h"
 #include "model/ControlTypes.h"
@@ -37,12 +40,10 @@ public:
 
     // --- wxApp -----------------------------------------------------------------------------------
     // Start-up: resources, preferences, pixel font, MIDI devices, the main frame and the start-up
-    // action (or the files named on the command line). False ends the program.
+    // action (or the files named on the command line). False ends the program. The periodic work
+    // (Tick) runs from here on, every 20 ms.
     bool OnInit() override;
-    // One idle pass: the MIDI tick, the frame's idle tick and at most one repaint, about every
-    // 20 ms while the program runs.
-    bool ProcessIdle() override;
-    // Saves the preferences and shuts MIDI down.
+    // Stops the periodic work, saves the preferences and shuts MIDI down.
     int OnExit() override;
 
     // --- Device profile, in declaration order ---------------------------------------------
@@ -169,7 +170,7 @@ public:
     virtual void SelectControl(int index, bool select);
     // Empties the settings window, which also drops the frame's value and action observers.
     virtual void ClearControlSettings();
-    // The control whose settings the frame opens at its next idle pass (null: none).
+    // The control whose settings the frame opens at its next tick (null: none).
     virtual void SetPendingEdit(CPlacedControl* control);
     // Whether the settings window is shown and shows this control index.
     virtual bool IsControlSettingsShowing(int index);
@@ -197,7 +198,7 @@ public:
     // The title: the template's file name, with "*" while it is unsaved.
     virtual void UpdateTitle();
     virtual void UpdateTemplateMenu();
-    // Marks the frame for repainting at the next idle pass.
+    // Marks the frame for repainting at the next tick.
     virtual void InvalidateFrame();
     // Gives the main frame the keyboard focus (after Undo and Redo).
     virtual void FocusMainFrame();
@@ -228,7 +229,7 @@ public:
 
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
-    // The main frame calls this when it goes, so that no idle pass reaches it afterwards.
+    // The main frame calls this when it goes, so that no tick reaches it afterwards.
     void ForgetMainFrame(CMainFrame* frame);
     CStringAbbreviator& GetAbbreviator() { return m_abbreviator; }
     AutoCompleteWords& GetAutoCompleteWords() { return m_autoCompleteWords; }
@@ -236,6 +237,15 @@ public:
     void SetBulkStreamMode(bool bulkStreamMode) { m_bBulkStreamMode = bulkStreamMode; }
 
 protected:
+    // One tick of the program's periodic work, run by a 20 ms timer from start-up to exit: a change
+    // of the active state, the MIDI device manager's tick, the main frame's idle tick and at most
+    // one repaint. False, with nothing done, when a tick is already on the stack (a message box
+    // shown from inside a tick runs an event loop of its own). Virtual so that tests can follow
+    // the ticks.
+    virtual bool Tick();
+    // Whether the tick timer runs (from the start of OnInit to the exit sequence).
+    bool IsTicking() const { return m_pTickTimer != nullptr && m_pTickTimer->IsRunning(); }
+
     CMainFrame* m_pMainFrame = nullptr;
     bool m_bDeviceLostNoticeShown = false;
     CStringAbbreviator m_abbreviator;
@@ -252,7 +262,11 @@ private:
     void WarnOfUnfinishedPluginScan();
     void RunStartupAction();
 
-    bool m_bInIdlePass = false; // an idle pass is on the stack (a message box shown from a tick)
+    void StartTicks();
+    void StopTicks();
+
+    std::unique_ptr<wxTimer> m_pTickTimer;
+    bool m_bInTick = false; // a tick is on the stack
 };
 
 // The one application object, as the editor application.
