@@ -175,6 +175,9 @@ private:
     // One check item per imported state (at most 513, 49 to a column), for the selected control.
     wxMenu* CreateImportedControlsMenu(CPlacedControl* selected);
 
+    // The idle tick's part of the mouse: a pointer outside the window moves on the panel, and a
+    // button released outside ends what a press inside began.
+    void TrackPointer();
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
