@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # tools/startup-bench/idle-cpu.sh [seconds]: the editor's CPU use while nothing happens, with a
 # new template open, under a private X server with a private JACK server and the stand-in unit's
-# ports present (the editor opens them as it would the unit's). Prints the CPU time of every
-# thread over the period (default 10 s) as a share of one core; with strace installed, also how
+# ports present (the editor opens them as it would the unit's). Prints the CPU time of all its
+# threads over the period (default 10 s) as a share of one core; with strace installed, also how
 # often it wrote to its X server connection over a second period of the same length. Uses the
 # build folder $TE_BUILD_DIR (default build/). Figures only: it never fails on a high result.
 source "$(dirname "$0")/session.sh"
@@ -30,13 +30,17 @@ case "$(xdotool getwindowname "$window")" in
 esac
 sleep 2 # start-up's own work and first paints are over
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-hz="$(getconf CLK_TCK)"
-before="$(ticks)"
+# Nanoseconds on a CPU, from the scheduler's account of each thread: the GUI thread (the
+# process's first), and all threads together (the MIDI system's among them).
+cpu_ns() { cat /proc/"$pid"/task/"$1"/schedstat 2>/dev/null | awk '{ print $1 }'; }
+all_ns() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'; }
+gui_before="$(cpu_ns "$pid")"; all_before="$(all_ns)"
 sleep "$seconds"
-after="$(ticks)"
-awk -v t=$(( after - before )) -v hz="$hz" -v s="$seconds" \
-  'BEGIN { printf "idle CPU with a template open over %d s: %.2f %% of one core\n", s, 100 * t / hz / s }'
+gui_after="$(cpu_ns "$pid")"; all_after="$(all_ns)"
+awk -v a="$all_before" -v b="$all_after" -v g="$gui_before" -v h="$gui_after" -v s="$seconds" 'BEGIN {
+  printf "idle CPU with a template open over %d s: %.2f %% of one core\n", s, (b - a) / 1e7 / s
+  printf "  of which the GUI thread: %.2f %%, the other threads (MIDI system): %.2f %%\n", (h - g) / 1e7 / s, ((b - a) - (h - g)) / 1e7 / s
+}'
 
 if command -v strace >/dev/null; then
   # The editor's ends of its connections to this X server: the peers of the server's sockets.
