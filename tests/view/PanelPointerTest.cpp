@@ -49,7 +49,7 @@ TEST(PanelPointer, RealPointerLeavingTheWindowEndsTheHoverAndADragReleasedOutsid
 
     // Over the control its hover frame shows; once the pointer has left the window (no motion
     // event tells the frame so) the next ticks take it away again.
-    mouse.MouseMove(frame->ClientToScreen(session.CentreOf(0)));
+    mouse.MouseMove(frame->GetPanelWindow()->ClientToScreen(session.CentreOf(0)));
     Pause();
     ASSERT_EQ(session.Panel().GetHoveredIndex(), 0);
     mouse.MouseMove(LeftOf(window));
@@ -60,7 +60,7 @@ TEST(PanelPointer, RealPointerLeavingTheWindowEndsTheHoverAndADragReleasedOutsid
 
     // A control dragged out of the window and released there is dropped nowhere: the drag ends,
     // and the control stays where it was, selected.
-    mouse.MouseMove(frame->ClientToScreen(session.CentreOf(0)));
+    mouse.MouseMove(frame->GetPanelWindow()->ClientToScreen(session.CentreOf(0)));
     Pause();
     mouse.MouseDown();
     Pause();
