@@ -24,6 +24,8 @@ int CTestApp::ShowMessage(const wxString& text, long style)
 
 bool CTestApp::Tick()
 {
+    if (m_bTicksHeld)
+        return false;
     const bool ran = CTrivexQXVentoEditorApp::Tick();
     if (ran)
     {

@@ -46,6 +46,10 @@ public:
     // A tick called directly, as a timer that fires inside a tick's own message box would call
     // it on a platform whose timers do: false when it did nothing.
     bool TickNow() { return Tick(); }
+    // While held, the timer's ticks do nothing, as when the user is quicker than the next tick;
+    // once let go, the next tick catches up.
+    void HoldTicks(bool held) { m_bTicksHeld = held; }
+    bool AreTicksHeld() const { return m_bTicksHeld; }
 
     const std::vector<Message>& GetMessages() const { return m_messages; }
     void ClearMessages() { m_messages.clear(); m_answers.clear(); }
@@ -148,6 +152,7 @@ private:
     std::function<void()> m_messageHook;
     std::map<eProfileSwitch, bool> m_profileSwitches;
     long m_ticksRun = 0;
+    bool m_bTicksHeld = false;
     wxEventLoopBase* m_pTickWaiter = nullptr; // the loop WaitForTick runs
 };
 

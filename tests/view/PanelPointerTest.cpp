@@ -37,7 +37,7 @@ wxPoint LeftOf(const wxRect& window)
 }
 } // namespace
 
-TEST(PanelPointer, RealPointerLeavingTheWindowEndsTheHoverAndADragReleasedOutsideEndsThere)
+TEST(PanelPointer, RealMouseLeavingTheWindowEndsTheHoverAndADragReleasedOutsideEndsThere)
 {
     PanelSession session;
     session.Assign(0, eMIDICC, "Cutoff");
