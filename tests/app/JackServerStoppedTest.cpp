@@ -33,6 +33,8 @@ TEST(JackServerStopped, TheNextSendFailsAndTheEditorKeepsRunning)
 {
     if (!IsSharedJackServerRunning())
         GTEST_SKIP() << "no JACK server for the tests (tests/run-all.sh starts one)";
+    if (!CStandInUnit::IsBuilt())
+        GTEST_SKIP() << "the stand-in unit is built with the tools";
     CPrivateJackServer server;
     ASSERT_TRUE(server.Start()) << "a JACK server of the test's own did not start";
     CStandInUnit unit;

@@ -86,12 +86,12 @@ bool CChildProcess::IsRunning()
     return !m_ended;
 }
 
-void CChildProcess::Stop()
+void CChildProcess::Stop(int graceMilliseconds)
 {
     if (m_pid > 0 && IsRunning())
     {
         ::kill(m_pid, SIGTERM);
-        for (int i = 0; i < 200 && IsRunning(); ++i)
+        for (int waited = 0; waited < graceMilliseconds && IsRunning(); waited += 10)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (IsRunning())
         {

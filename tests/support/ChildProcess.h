@@ -22,8 +22,8 @@ public:
     std::string ReadLine(int timeoutMilliseconds);
     // Whether it still runs (false once it has ended, by itself or by Stop).
     bool IsRunning();
-    // Ends it (SIGTERM, then SIGKILL after two seconds) and waits for it.
-    void Stop();
+    // Ends it (SIGTERM, then SIGKILL when it has not ended within the grace time) and waits for it.
+    void Stop(int graceMilliseconds = 2000);
     pid_t GetId() const { return m_pid; }
 
 private:

@@ -1,7 +1,6 @@
 #include "support/JackProcesses.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <thread>
 #include <unistd.h>
@@ -46,7 +45,7 @@ bool CPrivateJackServer::Start()
                           wait.ReadLine(100) == "server is available";
     if (!answered)
     {
-        m_jackd.Stop();
+        m_jackd.Stop(30000);
         return false;
     }
     const char* current = std::getenv("JACK_DEFAULT_SERVER");
@@ -60,16 +59,25 @@ void CPrivateJackServer::Stop()
 {
     if (!m_jackd.IsRunning())
         return;
-    m_jackd.Stop();
+    // A server that is killed keeps its place in JACK's registry of servers, which holds eight:
+    // it gets all the time it needs to leave.
+    m_jackd.Stop(30000);
     if (m_hadServer)
         ::setenv("JACK_DEFAULT_SERVER", m_savedServer.c_str(), 1);
     else
         ::unsetenv("JACK_DEFAULT_SERVER");
 }
 
+bool CStandInUnit::IsBuilt()
+{
+    return std::string(TE_STANDIN_UNIT) != "";
+}
+
 bool CStandInUnit::Start(const std::string& name, int leaveAfter)
 {
-    std::vector<std::string> arguments{TE_STANDIN_UNIT, "--name", name, "--received", m_folder / "received.syx"};
+    if (!IsBuilt())
+        return false;
+    std::vector<std::string> arguments{TE_STANDIN_UNIT, name, "--received", m_folder / "received.syx"};
     if (leaveAfter >= 0)
     {
         arguments.push_back("--leave-after");
@@ -78,12 +86,13 @@ bool CStandInUnit::Start(const std::string& name, int leaveAfter)
     if (!m_process.Start(arguments))
         return false;
     const std::string ready = m_process.ReadLine(10000);
-    if (ready.compare(0, 6, "ready ") != 0)
+    const std::string prefix = "ready as ";
+    if (ready.compare(0, prefix.size(), prefix) != 0)
     {
         m_process.Stop();
         return false;
     }
-    m_clientName = ready.substr(6);
+    m_clientName = ready.substr(prefix.size());
     return true;
 }
 
@@ -110,18 +119,10 @@ bool CStandInUnit::WaitForReceived(std::size_t count) const
 
 bool CStandInUnit::WaitForConnection()
 {
-    if (m_process.ReadLine(5000) != "connected")
-        return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (m_process.ReadLine(100) != "connected") // it reports what it receives too
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return true;
-}
-
-void CStandInUnit::SendBulkDump()
-{
-    ::kill(m_process.GetId(), SIGUSR1);
-}
-
-void CStandInUnit::SendTemplate()
-{
-    ::kill(m_process.GetId(), SIGUSR2);
 }

@@ -35,14 +35,16 @@ private:
     CChildProcess m_jackd;
 };
 
-// The stand-in unit (tests/standin) as a process on the JACK server this process uses: it stores
-// the templates it receives, keeps every message it received in a file the test reads, sends its
-// dumps when told, and with a limit goes away abruptly after that many messages.
+// The stand-in unit (tools/startup-bench) as a process on the JACK server this process uses: it
+// stores the templates it receives, keeps every message it received in a file the test reads,
+// and with a limit goes away abruptly after that many messages.
 class CStandInUnit
 {
 public:
     using Bytes = std::vector<unsigned char>;
 
+    // Whether the build has the program.
+    static bool IsBuilt();
     // leaveAfter < 0: it stays. False when the program did not come up with its ports.
     bool Start(const std::string& name, int leaveAfter = -1);
     void Stop() { m_process.Stop(); }
@@ -60,10 +62,6 @@ public:
     // Waits until both its ports are connected (the editor opened its own), and a little more:
     // a new connection joins JACK's graph a few cycles later, and what is sent before is lost.
     bool WaitForConnection();
-
-    // As if its front panel were used: a bulk dump of its 40 slots, or the template of slot 1.
-    void SendBulkDump();
-    void SendTemplate();
 
 private:
     CChildProcess m_process;

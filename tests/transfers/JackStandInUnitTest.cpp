@@ -38,6 +38,8 @@ TEST(JackStandInUnit, RealMouseAUnitThatLeavesDuringABulkUploadIsReportedAsAFail
 {
     if (!IsSharedJackServerRunning())
         GTEST_SKIP() << "no JACK server for the tests (tests/run-all.sh starts one)";
+    if (!CStandInUnit::IsBuilt())
+        GTEST_SKIP() << "the stand-in unit is built with the tools";
     CStandInUnit unit;
     ASSERT_TRUE(unit.Start("TrivexVentoQX" + std::to_string(::getpid()), 3));
 
