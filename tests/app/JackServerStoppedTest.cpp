@@ -36,7 +36,8 @@ TEST(JackServerStopped, TheNextSendFailsAndTheEditorKeepsRunning)
     if (!CStandInUnit::IsBuilt())
         GTEST_SKIP() << "the stand-in unit is built with the tools";
     CPrivateJackServer server;
-    ASSERT_TRUE(server.Start()) << "a JACK server of the test's own did not start";
+    if (!server.Start()) // JACK runs at most eight servers on a machine, the tests' among them
+        GTEST_SKIP() << "a JACK server of the test's own did not start (too many on this machine?)";
     CStandInUnit unit;
     ASSERT_TRUE(unit.Start("TrivexVentoQX"));
     CAppSession::StorePreferences({"InputDevice=" + unit.GetOutPortName(), "OutputDevice=" + unit.GetInPortName()});

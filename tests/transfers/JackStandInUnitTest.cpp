@@ -79,6 +79,7 @@ TEST(JackStandInUnit, RealMouseAUnitThatLeavesDuringABulkUploadIsReportedAsAFail
         ASSERT_TRUE(dialog->IsTransferInProgress());
         EXPECT_TRUE(SettleInputUntil([&] { return !dialog->IsTransferInProgress(); }, 10000));
         EXPECT_TRUE(dialog->FindWindow(XRCID("Upload_Dump"))->IsEnabled());
+        SettleInput(300); // the dialog has shrunk again: the button is where it now shows
         ClickOn(dialog->FindWindow(wxID_OK));
     }});
     wxCommandEvent open(wxEVT_MENU, kIdBulkDumps);

@@ -220,6 +220,7 @@ TEST_F(TransfersByMouse, RealMouseDuringAReceiveOnlyCancelActsAndTheDumpStays)
         EXPECT_FALSE(cancel->IsShown());
         EXPECT_TRUE(Messages().empty());
 
+        SettleInput(300); // the dialog has shrunk again: the button is where it now shows
         ClickOn(Control(dialog, "wxID_OK")); // unchanged: it closes without a question
         EXPECT_FALSE(dialog.IsModal());
     });
@@ -313,7 +314,8 @@ TEST_F(TransfersByMouse, RealMouseAnOSUpdateSendsEveryMessageAndEndsWithTheCompl
             EXPECT_TRUE(dialog.IsModal());
             ASSERT_TRUE(SettleInputUntil([&] { return !dialog.IsBusy(); }, 6000));
             EXPECT_TRUE(ok->IsEnabled());
-            ClickOn(ok);
+            SettleInput(300); // the dialog has shrunk again: the button is where it now shows
+            ClickOn(ok); // the dialog is still in front of the main window after its confirmation
             EXPECT_FALSE(dialog.IsModal());
         },
         {[](wxDialog& confirmation) {

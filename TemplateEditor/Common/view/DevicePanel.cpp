@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/pen.h>
+#include <wx/tooltip.h>
 
 #include "Resources.h"
 #include "app/EditorApp.h"
@@ -27,6 +28,7 @@
 #include "view/HighlightFrame.h"
 #include "view/KeyboardZoneStrip.h"
 #include "view/PixelFont.h"
+#include "view/SwitchInfo.h"
 
 namespace
 {
@@ -341,16 +343,68 @@ void CDevicePanel::OnFrameButtonClick(const wxPoint& point, bool buttonUp)
     if (GetSelectedMIDIOutput() >= 0 && m_bSendButtonShown && m_sendSwitch.Click(point, buttonUp) && sendPressed &&
         m_sendSwitch.IsOn())
         RunFrameCommand(kIdUpload);
+    if (buttonUp)
+        ShowSwitchToolTip();
 }
 
 bool CDevicePanel::UpdateFrameButtonHover(const wxPoint& point)
 {
+    const CFrameButton* const wasUnder = GetSwitchUnderPointer();
     bool changed = m_zonesSwitch.UpdateHover(point);
     if (GetSelectedMIDIInput() >= 0 && m_listenSwitch.UpdateHover(point))
         changed = true;
     if (GetSelectedMIDIOutput() >= 0 && m_bSendButtonShown && m_sendSwitch.UpdateHover(point))
         changed = true;
+    ShowSwitchInfo(wasUnder != GetSwitchUnderPointer());
     return changed;
+}
+
+const CFrameButton* CDevicePanel::GetSwitchUnderPointer() const
+{
+    if (m_listenSwitch.IsHovered())
+        return &m_listenSwitch;
+    if (m_sendSwitch.IsHovered())
+        return &m_sendSwitch;
+    return nullptr;
+}
+
+void CDevicePanel::ShowSwitchInfo(bool arrived) const
+{
+    CMainFrame* frame = wxGetApp().GetMainFrame();
+    const CFrameButton* under = GetSwitchUnderPointer();
+    if (frame == nullptr || (under == nullptr && !arrived))
+        return;
+    if (under == nullptr)
+    {
+        // Left for nothing: a control that came under the pointer has set its own tool tip.
+        if (m_hoveredIndex == -1)
+            frame->SetPanelToolTip(wxString());
+        return;
+    }
+    const bool tips = IsPreferenceOn(Preferences().showCtrlToolTips);
+    wxToolTip::Enable(tips); // over the panel's background tool tips are off
+    if (!arrived)
+        return;
+    SetStatusText(GetSwitchInfo(*under));
+    ShowSwitchToolTip();
+}
+
+wxString CDevicePanel::GetSwitchInfo(const CFrameButton& under) const
+{
+    return &under == &m_listenSwitch ? GetListenSwitchInfo(m_listenSwitch.IsOn())
+                                     : GetSendSwitchInfo(m_sendSwitch.IsOn());
+}
+
+void CDevicePanel::ShowSwitchToolTip() const
+{
+    CMainFrame* frame = wxGetApp().GetMainFrame();
+    const CFrameButton* under = GetSwitchUnderPointer();
+    if (frame == nullptr || under == nullptr || !IsPreferenceOn(Preferences().showCtrlToolTips))
+        return;
+    // Off and on again, so that the new text shows at the pointer's place.
+    wxToolTip::Enable(false);
+    wxToolTip::Enable(true);
+    frame->SetPanelToolTip(GetSwitchInfo(*under));
 }
 
 // --- Drawing -------------------------------------------------------------------------------------
