@@ -62,6 +62,12 @@ TEST(PanelSwitchInfo, RealMouseTheSwitchesSayWhatTheyDoAndWhetherTheyAreOn)
     hand.MoveTo(panel, CentreOf(kTrivexQXVentoSendSwitchRect));
     EXPECT_EQ(status(), kSendOff);
     EXPECT_EQ(panel->GetToolTipText(), kSendOff);
+
+    // A click sends; once the send is done, the tip under the resting pointer says so.
+    hand.Click(panel, CentreOf(kTrivexQXVentoSendSwitchRect));
+    EXPECT_TRUE(SettleInputUntil([&] { return status() == "Template dump completed"; }, 2000)) << status();
+    EXPECT_EQ(panel->GetToolTipText(), kSendOff);
+    EXPECT_FALSE(IsListeningForSysEx()) << "a send ends the listen";
     EXPECT_TRUE(GetTestApp().GetMessages().empty());
 }
 

@@ -271,16 +271,20 @@ void CDevicePanel::EditAudioFXSettings()
 
 // --- The listen and send switches ----------------------------------------------------------------
 
+// Each keeps the tool tip of a switch under the pointer true to the switch.
+
 void CDevicePanel::SetListening()
 {
     m_listenSwitch.SetOn(true);
     m_listenSwitch.SetPressed(false);
+    ShowSwitchToolTip();
 }
 
 void CDevicePanel::ClearListening()
 {
     m_listenSwitch.SetOn(false);
     m_listenSwitch.SetPressed(false);
+    ShowSwitchToolTip();
 }
 
 void CDevicePanel::SetSending()
@@ -288,6 +292,7 @@ void CDevicePanel::SetSending()
     ClearListening();
     m_sendSwitch.SetOn(true);
     m_sendSwitch.SetPressed(false);
+    ShowSwitchToolTip();
 }
 
 void CDevicePanel::ClearSending()
@@ -296,6 +301,7 @@ void CDevicePanel::ClearSending()
         return;
     m_sendSwitch.SetOn(false);
     m_sendSwitch.SetPressed(false);
+    ShowSwitchToolTip();
 }
 
 bool CDevicePanel::Animate(int elapsedMilliseconds)
@@ -343,8 +349,6 @@ void CDevicePanel::OnFrameButtonClick(const wxPoint& point, bool buttonUp)
     if (GetSelectedMIDIOutput() >= 0 && m_bSendButtonShown && m_sendSwitch.Click(point, buttonUp) && sendPressed &&
         m_sendSwitch.IsOn())
         RunFrameCommand(kIdUpload);
-    if (buttonUp)
-        ShowSwitchToolTip();
 }
 
 bool CDevicePanel::UpdateFrameButtonHover(const wxPoint& point)
