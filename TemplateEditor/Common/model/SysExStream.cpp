@@ -29,9 +29,12 @@ CSysExStream::CSysExStream(const std::basic_string<unsigned char>& bytes)
 int CSysExStream::Append(const CSysExStream& other)
 {
     const std::size_t count = other.m_bytes.size(); // other may be this stream
-    m_bytes.reserve(m_bytes.size() + count);
+    const std::size_t start = m_bytes.size();
+    m_bytes.resize(start + count);
+    const unsigned char* from = other.m_bytes.data(); // after the resize, which may move it
+    unsigned char* to = m_bytes.data() + start;
     for (std::size_t i = 0; i < count; ++i)
-        PushByte(other.m_bytes[i]);
+        to[i] = Masked(from[i]);
     return static_cast<int>(count);
 }
 

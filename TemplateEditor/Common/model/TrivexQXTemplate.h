@@ -53,6 +53,9 @@ public:
     static bool IsContinuousControl(int index);
     static bool IsButtonControl(int index);
 
+    // Whether ParseSysEx accepts the message (from position 0): its size and its header.
+    static bool IsTemplateMessage(const CSysExStream& stream);
+
     // Built with its defaults (SetDefaults).
     CTrivexQXTemplate();
     // The members, then a decode of other's message (Assign): an empty history.
@@ -88,6 +91,7 @@ public:
     // is checked (ValidateControls enforces ranges afterwards).
     bool ParseSysEx(const CSysExStream& stream, std::size_t& position) override;
     CSysExStream BuildSysEx() override;
+    void BuildSysExInto(CSysExStream& message) override;
     // The bits no field writes: the filler, the unused zone bytes and flag bits.
     unsigned char GetReservedBits(std::size_t position) const override;
 
