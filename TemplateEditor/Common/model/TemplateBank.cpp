@@ -7,12 +7,27 @@ CTemplateBank::CTemplateBank()
     CTemplateBank::InitDefaults();
 }
 
+namespace
+{
+// Framed by 0xF0 and 0xF7 with only data bytes between: what every encoder writes and every file
+// or MIDI message that was not damaged holds.
+bool IsCleanMessage(const CSysExStream& message)
+{
+    if (message.size() < 2 || message[0] != CSysExStream::kStart || message[message.size() - 1] != CSysExStream::kEnd)
+        return false;
+    const unsigned char* const bytes = message.data();
+    unsigned char high = 0;
+    for (std::size_t i = 1; i + 1 < message.size(); ++i)
+        high |= bytes[i];
+    return (high & 0x80) == 0;
+}
+} // namespace
+
 void CTemplateBank::ResetEntry(int index)
 {
-    CTrivexQXTemplate fresh;
-    fresh.SetTemplateNumber(index);
-    fresh.SetBulkFlag(true);
-    Entry(index).Assign(fresh);
+    m_newTemplate.SetTemplateNumber(index);
+    m_newTemplate.SetBulkFlag(true);
+    Entry(index).Assign(m_newTemplate);
 }
 
 void CTemplateBank::InitDefaults()
@@ -21,14 +36,31 @@ void CTemplateBank::InitDefaults()
         ResetEntry(index);
 }
 
+bool CTemplateBank::TakeMessage(const CSysExStream& message, int index)
+{
+    if (!CTrivexQXTemplate::IsTemplateMessage(message))
+        return false;
+    CTrivexQXTemplate& entry = Entry(index);
+    std::size_t position = 0;
+    if (IsCleanMessage(message))
+    {
+        // A template decoded from a clean message writes that message back byte for byte, so the
+        // entry decodes the message itself: what the copy of a decoded temporary would give.
+        entry.FromSysEx(message, position);
+        entry.ResetHistory();
+        return true;
+    }
+    // A damaged framing byte or a high byte inside: the temporary writes those bytes its own way,
+    // and the entry copies what it writes.
+    CTrivexQXTemplate decoded;
+    decoded.FromSysEx(message, position);
+    entry.Assign(decoded);
+    return true;
+}
+
 bool CTemplateBank::CopyIntoEntry(CEditorTemplate& source, int index)
 {
-    CTrivexQXTemplate copy;
-    copy.Assign(source);
-    if (copy.GetRawBytes().empty()) // the source's message did not decode as a Trivex QX template
-        return false;
-    Entry(index).Assign(copy);
-    return true;
+    return TakeMessage(source.ToCompleteSysEx(), index);
 }
 
 bool CTemplateBank::SetEntry(IBulkEntry* entry, int index)
@@ -71,11 +103,8 @@ bool CTemplateBank::LoadEntryFromFile(int index, const wxString& path, std::size
     CSysExStream message;
     std::size_t nextOffset = offset;
     message.LoadFromFile(wxFileName(path), offset, nextOffset); // a damaged message fails to decode below
-    CTrivexQXTemplate loaded;
-    std::size_t position = 0;
-    if (!loaded.FromSysEx(message, position))
+    if (!TakeMessage(message, index))
         return false;
-    Entry(index).Assign(loaded);
     // Right after the message read: in a file whose messages stand back to back that is one
     // message further, and bytes before a message never lead the next search back into it.
     offset = nextOffset;
