@@ -18,6 +18,7 @@
 #include "app/PreferencesDialog.h"
 #include "app/RecentFiles.h"
 #include "dialogs/EditControlDialog.h"
+#include "model/TemplateLoading.h"
 #include "dialogs/TemplateDialogTestSupport.h"
 #include "support/ModalDialogScript.h"
 #include "support/TestApp.h"
@@ -129,6 +130,28 @@ TEST_F(PreferencesDialogTest, OffersTheStartupActionsAndOnlyTheBoxesThisEditionU
     EXPECT_TRUE(m_frame->NeedsRefresh());
 }
 
+// The data-error notice tells the user which box to uncheck: the dialog shows a box of that
+// wording, and it is the one that switches the reports off.
+TEST_F(PreferencesDialogTest, TheBoxTheDataErrorNoticeNamesIsThereAndSwitchesTheReportsOff)
+{
+    Start(kUsual);
+    const wxString notice = GetDataErrorMessage();
+    const wxString named = notice.AfterFirst('"').BeforeFirst('"');
+    ASSERT_FALSE(named.empty()) << notice;
+    wxString label;
+    RunPreferences([&](wxDialog& dialog) {
+        for (const char* name : kVisibleBoxes)
+            if (Find<wxCheckBox>(dialog, name)->GetLabelText() == named)
+            {
+                label = name;
+                Find<wxCheckBox>(dialog, name)->SetValue(false);
+            }
+        Click(dialog, wxID_OK);
+    });
+    EXPECT_EQ(label, "Send_Error_Reports") << "no box reads \"" << named << "\"";
+    EXPECT_EQ(CAppSession::ReadStoredPreference("SendErrorsHome"), "0");
+}
+
 TEST_F(PreferencesDialogTest, OKWritesTheEditsAndKeepsThePreferencesWithoutAVisibleBox)
 {
     // A stored 2 counts as off; the three preferences without a visible box are off.
@@ -222,15 +245,15 @@ TEST_F(PreferencesDialogTest, PurgingTheRecentFilesEmptiesTheMenuAtOnceEvenWithC
 TEST_F(PreferencesDialogTest, TurningToolTipsOffTakesTheFramesToolTipDown)
 {
     Start(kUsual);
-    m_frame->SetToolTip("Pot 1: CC 20");
+    m_frame->SetPanelToolTip("Pot 1: CC 20");
     RunPreferences([&](wxDialog& dialog) { Click(dialog, wxID_OK); });
-    ASSERT_EQ(m_frame->GetToolTipText(), "Pot 1: CC 20") << "tool tips stay on";
+    ASSERT_EQ(m_frame->GetPanelWindow()->GetToolTipText(), "Pot 1: CC 20") << "tool tips stay on";
 
     RunPreferences([&](wxDialog& dialog) {
         Find<wxCheckBox>(dialog, "Show_Control_Tooltips")->SetValue(false);
         Click(dialog, wxID_OK);
     });
-    EXPECT_EQ(m_frame->GetToolTipText(), "");
+    EXPECT_EQ(m_frame->GetPanelWindow()->GetToolTipText(), "");
     EXPECT_EQ(Preferences().showCtrlToolTips, 0);
 }
 

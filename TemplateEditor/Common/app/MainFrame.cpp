@@ -1,24 +1,29 @@
 #include "app/MainFrame.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/dcclient.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/statusbr.h>
 
 #include "app/EditorApp.h"
 #include "app/MenuIds.h"
+#include "app/MenuLabels.h"
 #include "app/Observer.h"
 #include "app/RecentFiles.h"
-#include "app/SyxFileDropTarget.h"
 #include "dialogs/EditControlDialog.h"
 #include "midi/MIDIDeviceManager.h"
+#include "midi/MIDIMessageString.h"
 #include "model/BaseControlState.h"
 #include "model/Clipboard.h"
 #include "model/EditorTemplate.h"
 #include "view/DevicePanel.h"
 
+// The mouse, the keys and the paint of the panel are bound on the panel window (CreatePanelWindow).
 wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
-    EVT_PAINT(CMainFrame::OnPaint)
+    EVT_ACTIVATE(CMainFrame::OnActivate)
     EVT_MENU(kIdCloseWindow, CMainFrame::OnQuit)
     EVT_MENU(kIdOpen, CMainFrame::OnOpen)
     EVT_MENU(kIdImportControls, CMainFrame::OnImport)
@@ -59,15 +64,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_MENU(kIdViewInfo, CMainFrame::OnViewInfo)
     EVT_MENU(kIdViewName, CMainFrame::OnViewName)
     EVT_MENU(kIdViewMIDIChannel, CMainFrame::OnViewMIDIChannel)
-    EVT_LEFT_DOWN(CMainFrame::OnLeftDown)
-    EVT_LEFT_UP(CMainFrame::OnLeftUp)
-    EVT_LEFT_DCLICK(CMainFrame::OnLeftDoubleClick)
-    EVT_RIGHT_DOWN(CMainFrame::OnRightDown)
-    EVT_MOTION(CMainFrame::OnMotion)
-    EVT_MOUSEWHEEL(CMainFrame::OnMouseWheel)
     EVT_CONTEXT_MENU(CMainFrame::OnContextMenu)
-    EVT_KEY_DOWN(CMainFrame::OnKeyDown)
-    EVT_KEY_UP(CMainFrame::OnKeyUp)
     EVT_CLOSE(CMainFrame::OnCloseWindow)
 wxEND_EVENT_TABLE()
 
@@ -75,6 +72,19 @@ namespace
 {
 const wxColour kOffscreenGrey(170, 170, 170);
 const char* const kNoTemplateLoaded = "No templates loaded";
+// Room around a status field's text: the field's borders and the margins the text is drawn in.
+const int kStatusFieldPadding = 16;
+
+// The status texts of every kind of short message, each with its longest values (channel 16,
+// data of three digits or two hexadecimal ones).
+std::vector<CMIDIMessageString> EveryKindOfMIDIMessageString()
+{
+    std::vector<CMIDIMessageString> texts;
+    for (int type = 0x00; type <= 0xF0; type += 0x10)
+        for (int data : {127, 88})
+            texts.push_back(GetMIDIMessageString(type | 0x0F, data, data));
+    return texts;
+}
 
 wxMenuItem* AppendItem(wxMenu* menu, int id, const wxString& label, const wxString& help,
                        wxItemKind kind = wxITEM_NORMAL)
@@ -85,10 +95,7 @@ wxMenuItem* AppendItem(wxMenu* menu, int id, const wxString& label, const wxStri
 // The Template menu's label of an open template: its file name without the folders.
 wxString TemplateMenuLabel(CEditorTemplate* editorTemplate)
 {
-    const wxString fileName = editorTemplate->GetFileName();
-    wxString label = fileName.AfterLast('\\');
-    if (label.IsEmpty())
-        label = fileName.AfterLast('/');
+    wxString label = MenuLabelFromFileName(editorTemplate->GetFileName());
     if (!editorTemplate->IsSaved())
         label += "*";
     return label;
@@ -108,6 +115,7 @@ CMainFrame::~CMainFrame()
     RemoveMIDIMessageListener(this);
     // Nor a listen or a send that still names the frame as its listener.
     StopListeningForSysEx();
+    m_pFocusHook.reset();
     ClearClipboard();
     DeleteAllTemplates();
     delete m_pPanel;
@@ -116,7 +124,7 @@ CMainFrame::~CMainFrame()
 
 bool CMainFrame::Create()
 {
-    SetDropTarget(new CSyxFileDropTarget(this));
+    CreatePanelWindow();
     m_pPanel = wxGetApp().CreatePanel();
     if (m_pPanel == nullptr)
         return false;
@@ -135,6 +143,7 @@ bool CMainFrame::Create()
     if (m_pSettingsWindow != nullptr)
         m_pSettingsWindow->Show(false);
     m_stopWatch.Start();
+    FocusPanel();
     return true;
 }
 
@@ -253,7 +262,7 @@ void CMainFrame::UpdateFileMenu()
         recentMenu->Destroy(recentMenu->FindItemByPosition(0));
     const int count = GetRecentFileCount();
     for (int i = 0; i < count; ++i)
-        AppendItem(recentMenu, kIdFirstRecentFile + i, GetRecentFile(i), "");
+        AppendItem(recentMenu, kIdFirstRecentFile + i, MenuLabelFromName(GetRecentFile(i)), "");
     recentItem->Enable(count > 0);
 }
 
@@ -427,10 +436,22 @@ void CMainFrame::CheckListenItem(bool checked)
 
 void CMainFrame::CreateStatusFields()
 {
-    wxFrame::CreateStatusBar(5, 0, 0, "");
-    // A missing background picture would make the first width negative, which wxWidgets reads
-    // as a proportion; keep it a width.
-    const int widths[5] = {std::max(m_pPanel->GetBackgroundWidth() - 306, 0), 74, 74, 74, 84};
+    wxStatusBar* statusBar = wxFrame::CreateStatusBar(5, 0, 0, "");
+    // Fields 1 to 4 are as wide as the longest of the texts a short message puts there, in the
+    // status bar's own font (fixed widths clip with larger fonts); field 0 takes the rest of the
+    // window's width. A missing background picture would make that negative, which wxWidgets
+    // reads as a proportion: keep it a width.
+    int widths[5] = {0, 0, 0, 0, 0};
+    for (const CMIDIMessageString& texts : EveryKindOfMIDIMessageString())
+    {
+        const wxString fields[4] = {texts.m_type, texts.m_channel, texts.m_data1, texts.m_data2};
+        for (int field = 0; field < 4; ++field)
+        {
+            const int needed = statusBar->GetTextExtent(fields[field]).x + kStatusFieldPadding;
+            widths[field + 1] = std::max(widths[field + 1], needed);
+        }
+    }
+    widths[0] = std::max(m_pPanel->GetBackgroundWidth() - (widths[1] + widths[2] + widths[3] + widths[4]), 0);
     SetStatusWidths(5, widths);
 }
 
@@ -470,7 +491,7 @@ void CMainFrame::SelectTemplate(int index)
     UpdateFileMenu();
     UpdateTitle();
     m_bNeedsRefresh = true;
-    Refresh(false);
+    m_pPanelWindow->Refresh(false);
     m_bNeedsRefresh = false;
 }
 
@@ -522,7 +543,7 @@ void CMainFrame::RefreshIfNeeded()
 {
     if (!m_bNeedsRefresh)
         return;
-    Refresh(false);
+    m_pPanelWindow->Refresh(false);
     m_bNeedsRefresh = false;
 }
 
@@ -548,13 +569,13 @@ void CMainFrame::NotifyActionObservers()
 
 void CMainFrame::OnPaint(wxPaintEvent&)
 {
-    wxPaintDC paintDC(this);
+    wxPaintDC paintDC(m_pPanelWindow);
     if (m_pCurrentTemplate != nullptr)
     {
         m_pPanel->Animate(static_cast<int>(m_stopWatch.Time()));
         m_stopWatch.Start();
     }
-    const wxSize client = GetClientSize();
+    const wxSize client = m_pPanelWindow->GetClientSize();
     if (client.GetWidth() <= 0 || client.GetHeight() <= 0)
         return;
     wxBitmap bitmap(client);

@@ -7,11 +7,14 @@
 
 #include <wx/defs.h>
 
-#include "app/EditorApp.h"
 #include "model/BaseControlState.h"
+#include "model/DeviceProfile.h"
 #include "model/KeyboardZone.h"
+#include "model/ModelHost.h"
+#include "model/ModelServices.h"
 #include "model/PlacedControl.h"
 #include "model/PluginData.h"
+#include "model/StringAbbreviator.h"
 #include "model/SysExHeader.h"
 #include "model/TemplateLocalData.h"
 
@@ -65,18 +68,18 @@ void StoreMaskedDifference(const unsigned char* loaded, unsigned char* bytes, st
         bytes[i] = CSysExStream::Masked(static_cast<unsigned char>(loaded[i] ^ bytes[i]));
 }
 
-// The application's bulk stream mode off while it lives, then back as it was: a template of a
-// whole-bank unit writes and reads complete messages meanwhile.
+// The host's bulk stream mode off while it lives, then back as it was: a template of a whole-bank
+// unit writes and reads complete messages meanwhile.
 class BulkStreamModeOff
 {
 public:
-    BulkStreamModeOff() : m_app(wxGetApp()), m_wasOn(m_app.IsBulkStreamMode()) { m_app.SetBulkStreamMode(false); }
-    ~BulkStreamModeOff() { m_app.SetBulkStreamMode(m_wasOn); }
+    BulkStreamModeOff() : m_host(GetModelHost()), m_wasOn(m_host.IsBulkStreamMode()) { m_host.SetBulkStreamMode(false); }
+    ~BulkStreamModeOff() { m_host.SetBulkStreamMode(m_wasOn); }
     BulkStreamModeOff(const BulkStreamModeOff&) = delete;
     BulkStreamModeOff& operator=(const BulkStreamModeOff&) = delete;
 
 private:
-    CEditorApp& m_app;
+    IModelHost& m_host;
     const bool m_wasOn;
 };
 
@@ -236,26 +239,28 @@ CBaseControlState* CEditorTemplate::GetImportedControl(std::size_t index)
 
 void CEditorTemplate::ValidateControls()
 {
-    CEditorApp& app = wxGetApp();
+    IDeviceProfile& profile = GetDeviceProfile();
+    IModelHost& host = GetModelHost();
     bool clamped = false;
     for (int i = 0; i <= GetLastControlIndex(); ++i)
     {
         CBaseControlState* state = GetControlState(i);
         if (!state)
             continue;
-        state->SetContinuous(app.IsContinuousControl(i));
+        state->SetContinuous(profile.IsContinuousControl(i));
         clamped = state->ClampValue() || clamped;
     }
     if (clamped)
     {
-        app.ShowMessage(kClampedNotice, wxOK);
+        host.ShowMessage(kClampedNotice, wxOK);
         MarkSaved(false);
     }
 }
 
 void CEditorTemplate::ImportControls(CEditorTemplate& other)
 {
-    CEditorApp& app = wxGetApp();
+    IDeviceProfile& profile = GetDeviceProfile();
+    IModelHost& host = GetModelHost();
     bool dropped = false;
     for (int i = 0; i <= other.GetLastControlIndex(); ++i)
     {
@@ -264,7 +269,7 @@ void CEditorTemplate::ImportControls(CEditorTemplate& other)
             break;
         if (source->GetType() == eMIDIDisabled)
             continue;
-        if (!app.IsMessageTypeSupported(source->GetType()))
+        if (!profile.IsMessageTypeSupported(source->GetType()))
         {
             dropped = true;
             continue;
@@ -272,11 +277,11 @@ void CEditorTemplate::ImportControls(CEditorTemplate& other)
         CBaseControlState copy(*source);
         const wxString sourceName = source->GetName();
         const wxString shortName =
-            app.GetAbbreviator().Abbreviate(sourceName, app.GetMaxControlNameLength(), eAbbreviateCamelCase);
+            host.GetAbbreviator().Abbreviate(sourceName, profile.GetMaxControlNameLength(), eAbbreviateCamelCase);
         copy.SetLongName(sourceName);
         copy.SetName(shortName);
-        app.AddAutoCompletePhrase(sourceName);
-        app.AddAutoCompletePhrase(shortName);
+        host.AddAutoCompletePhrase(sourceName);
+        host.AddAutoCompletePhrase(shortName);
 
         const bool alreadyImported =
             std::any_of(m_importedControls.begin(), m_importedControls.end(),
@@ -285,16 +290,16 @@ void CEditorTemplate::ImportControls(CEditorTemplate& other)
             m_importedControls.push_back(new CBaseControlState(copy));
     }
     if (dropped)
-        app.ShowMessage(kDroppedControlsNotice, wxOK);
+        host.ShowMessage(kDroppedControlsNotice, wxOK);
 }
 
 bool CEditorTemplate::ConvertFrom(CEditorTemplate& other)
 {
-    CEditorApp& app = wxGetApp();
+    IDeviceProfile& profile = GetDeviceProfile();
     GetLocalData().SetName(other.GetLocalData().GetName());
     GetLocalData().SetMfrName(other.GetLocalData().GetMfrName());
 
-    if (app.HasKeyboardZones())
+    if (profile.HasKeyboardZones())
     {
         SetZonesEnabled(other.GetZonesEnabled());
         for (int zone = 0; zone < kNumKeyboardZones; ++zone)
@@ -319,7 +324,7 @@ bool CEditorTemplate::ConvertFrom(CEditorTemplate& other)
             break;
         CPlacedControl control(index);
         control.SetState(GetControlState(index));
-        if (control.GetState() && app.CanAssignState(&control, imported))
+        if (control.GetState() && profile.CanAssignState(&control, imported))
         {
             *control.GetState() = *imported;
             ++index;
@@ -364,7 +369,7 @@ void CEditorTemplate::ImportPluginData(const CPluginData& plugin)
 
     const int total = static_cast<int>(plugin.params.size());
     if (mapped < total)
-        wxGetApp().ShowMessage(wxString::Format(kUnmappedParametersNotice, total - mapped, total), wxOK);
+        GetModelHost().ShowMessage(wxString::Format(kUnmappedParametersNotice, total - mapped, total), wxOK);
 }
 
 void CEditorTemplate::Assign(CEditorTemplate& other)
@@ -403,7 +408,7 @@ void CEditorTemplate::SubmitCommand(std::unique_ptr<ICommand> command)
     m_currentIndex = static_cast<int>(m_history.size()) - 1;
 
     if (droppedTail && !m_history.back()->Refresh(false))
-        wxGetApp().HideControlSettings();
+        GetModelHost().HideControlSettings();
     UpdateFrame();
 }
 
@@ -414,11 +419,11 @@ void CEditorTemplate::Undo()
     ICommand& command = *m_history[static_cast<std::size_t>(m_currentIndex)];
     command.Undo();
     --m_currentIndex;
-    CEditorApp& app = wxGetApp();
+    IModelHost& host = GetModelHost();
     if (!command.Refresh(true))
-        app.HideControlSettings();
+        host.HideControlSettings();
     UpdateFrame();
-    app.FocusMainFrame();
+    host.FocusMainFrame();
 }
 
 void CEditorTemplate::Redo()
@@ -428,11 +433,11 @@ void CEditorTemplate::Redo()
     ++m_currentIndex;
     ICommand& command = *m_history[static_cast<std::size_t>(m_currentIndex)];
     command.Do();
-    CEditorApp& app = wxGetApp();
+    IModelHost& host = GetModelHost();
     if (!command.Refresh(false))
-        app.HideControlSettings();
+        host.HideControlSettings();
     UpdateFrame();
-    app.FocusMainFrame();
+    host.FocusMainFrame();
 }
 
 wxString CEditorTemplate::GetUndoName() const
@@ -476,9 +481,9 @@ void CEditorTemplate::ResetHistory()
 
 void CEditorTemplate::UpdateFrame()
 {
-    CEditorApp& app = wxGetApp();
-    app.UpdateEditMenu(CanUndo(), CanRedo());
-    app.UpdateTitle();
-    app.UpdateTemplateMenu();
-    app.InvalidateFrame();
+    IModelHost& host = GetModelHost();
+    host.UpdateEditMenu(CanUndo(), CanRedo());
+    host.UpdateTitle();
+    host.UpdateTemplateMenu();
+    host.InvalidateFrame();
 }

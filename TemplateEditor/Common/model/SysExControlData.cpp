@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/EditorApp.h"
+#include "model/DeviceProfile.h"
+#include "model/ModelServices.h"
 
 namespace
 {
@@ -40,7 +41,7 @@ wxString CheckTokenSyntax(const wxString& text, std::size_t start)
 } // namespace
 
 CSysExControlData::CSysExControlData()
-    : m_size(std::min(std::max(0, wxGetApp().GetMaxSysExDataLength()), kMaxDataSize))
+    : m_size(std::min(std::max(0, GetDeviceProfile().GetMaxSysExDataLength()), kMaxDataSize))
 {
 }
 
