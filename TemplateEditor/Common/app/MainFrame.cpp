@@ -459,6 +459,11 @@ void CMainFrame::CreateStatusFields()
 
 void CMainFrame::SelectTemplate(int index)
 {
+    // Hidden while the template that was current is still current: hiding commits the field
+    // being edited, and its edit belongs to that template.
+    HideSettingsWindow();
+    // Every gesture on the panel (a drag, a band, a pressed switch) belongs to that template too.
+    m_pPanel->EndGestures();
     // A pending edit, and the control last edited, belong to the template that was current.
     m_pendingEdit = -1;
     m_editedControl = CPlacedControl();
@@ -468,6 +473,8 @@ void CMainFrame::SelectTemplate(int index)
     {
         m_currentIndex = -1;
         m_pCurrentTemplate = nullptr;
+        // Its controls belonged to the template that was current.
+        m_pPanel->GetSelection().Clear();
     }
     else
     {
@@ -617,6 +624,8 @@ void CMainFrame::OnSelectTemplate(wxCommandEvent& event)
     const int index = event.GetId() - kIdFirstTemplate;
     if (index < 0 || index >= GetTemplateCount())
         return;
+    // The template that was current is still current while the settings window commits.
+    HideSettingsWindow();
     m_currentIndex = index;
     m_pCurrentTemplate = GetTemplate(index);
     MoveCurrentTemplateToFront();
