@@ -30,13 +30,15 @@ public:
     // The byte a data value is written as: a value outside 0-127 is written as 0, 0xF0 and 0xF7
     // included, so that an encoder puts the framing bytes only where it means them (first and
     // last).
-    static unsigned char DataByte(int value) { return value >= 0 && value <= 0x7F ? static_cast<unsigned char>(value) : 0; }
+    static unsigned char DataByte(int value) { return static_cast<unsigned>(value) <= 0x7F ? static_cast<unsigned char>(value) : 0; }
 
     // Inline: every encoder writes each byte of its message through here.
     void PushByte(unsigned char byte) { m_bytes.push_back(Masked(byte)); }
     void PushDataByte(int value) { m_bytes.push_back(DataByte(value)); }
     // Appends every byte of the other stream under the masking rule; returns the other's size.
     int Append(const CSysExStream& other);
+    // Appends count bytes under the masking rule.
+    void Append(const unsigned char* bytes, std::size_t count);
     void AppendNulls(std::size_t count);
     // Appends count bytes of 0 and answers where they start, so that an encoder writes a record
     // of known size in place, each byte through DataByte (or Masked). The answer holds until the
@@ -55,6 +57,12 @@ public:
     void Reserve(std::size_t count) { m_bytes.reserve(count); }
 
     bool HasNonNullByte() const;
+    // Every byte between the first and the last is a data byte (below 0x80), as encoders write
+    // them; a damaged message may hold a 0xF0 or 0xF7 there.
+    bool HasDataBytesOnlyInside() const;
+    // A copy in which each byte between the first and the last that is not a data byte is 0, the
+    // byte an encoder writes for a value it cannot carry.
+    CSysExStream WithDataBytesOnlyInside() const;
     // More than 4 bytes, framed by 0xF0 and 0xF7, bytes 4 up to the one before the last below
     // 0x80. Bytes 1-3 are not examined.
     bool IsValid() const;
