@@ -168,7 +168,24 @@ bool CTrivexQXTemplate::ParseSysEx(const CSysExStream& stream, std::size_t& posi
         return false;
     if (!m_header.FromSysEx(stream, position) || m_header.GetByte(5) != CTrivexQXSysExHeader::kKindByte)
         return false;
+    if (stream.HasDataBytesOnlyInside())
+    {
+        ParseFields(stream, position);
+        return true;
+    }
+    // A damaged message holds a framing byte among its data: every field reads it as the 0 that
+    // an encoder writes for it, so that no value takes bits a data byte cannot carry (a 14-bit
+    // value would take eight bits from its low byte, and the template would save something that
+    // reads back otherwise).
+    const CSysExStream data = stream.WithDataBytesOnlyInside();
+    position = 0;
+    m_header.FromSysEx(data, position);
+    ParseFields(data, position);
+    return true;
+}
 
+void CTrivexQXTemplate::ParseFields(const CSysExStream& stream, std::size_t& position)
+{
     // The size is known, so every read below is inside the message.
     m_locals.FromSysEx(stream, position);
     m_settingBytes[eSettingA] = stream[position++];
@@ -193,7 +210,6 @@ bool CTrivexQXTemplate::ParseSysEx(const CSysExStream& stream, std::size_t& posi
     m_settingBytes[eSettingB] = stream[position++];
     m_settingBytes[eSettingC] = stream[position++];
     ++position; // the closing byte is not examined
-    return true;
 }
 
 CSysExStream CTrivexQXTemplate::BuildSysEx()
