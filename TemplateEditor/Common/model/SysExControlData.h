@@ -45,6 +45,8 @@ public:
         if (index >= 0 && index < m_size)
             m_data[static_cast<std::size_t>(index)] = byte;
     }
+    // All kMaxDataSize bytes: the N data bytes, then 0s (what GetDataByte answers past them).
+    const unsigned char* GetDataBytes() const { return m_data.data(); }
 
     bool operator==(const CSysExControlData& other) const;
     bool operator!=(const CSysExControlData& other) const { return !(*this == other); }

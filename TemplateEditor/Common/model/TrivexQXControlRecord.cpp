@@ -113,14 +113,11 @@ void WriteTrivexQXControl(const CBaseControlState& state, CSysExStream& message)
     unsigned char* const record = message.Extend(kTrivexQXControlRecordSize);
     auto put = [record](std::size_t at, int value) { record[at] = CSysExStream::DataByte(value); };
     const wxString& name = state.GetName();
-    wxString::const_iterator character = name.begin();
-    for (std::size_t i = 0; i < kNameLength; ++i)
-    {
-        if (character != name.end())
-            put(i, static_cast<unsigned char>(TextCharToUnitByte(*character++)));
-        else
-            put(i, ' ');
-    }
+    const std::size_t nameLength = std::min(name.length(), kNameLength);
+    for (std::size_t i = 0; i < nameLength; ++i)
+        put(i, static_cast<unsigned char>(TextCharToUnitByte(name[i])));
+    for (std::size_t i = nameLength; i < kNameLength; ++i)
+        put(i, ' ');
     put(8, type);
     put(9, off.first);
     put(10, mmc ? static_cast<int>(state.GetMMCControlType()) : noteOn ? state.GetMIDIControlLSBNum() : off.second);
@@ -152,8 +149,10 @@ void WriteTrivexQXControl(const CBaseControlState& state, CSysExStream& message)
     put(26, sysEx.GetPosition() == 0 ? 0 : sysEx.GetFlag() != 0 ? sysEx.GetFlag() : 1);
     put(27, sysEx.GetLength() - 1);
     put(28, sysEx.GetPosition());
+    static_assert(kSysExDataBytes <= CSysExControlData::kMaxDataSize, "the record's data bytes are all held");
+    const unsigned char* const data = sysEx.GetDataBytes();
     for (std::size_t i = 0; i < kSysExDataBytes; ++i)
-        put(29 + i, sysEx.GetDataByte(static_cast<int>(i)));
+        put(29 + i, data[i]);
 }
 
 CSysExStream WriteTrivexQXControl(const CBaseControlState& state)
