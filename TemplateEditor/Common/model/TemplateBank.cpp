@@ -1,11 +1,8 @@
 #include "model/TemplateBank.h"
 
-#include <wx/filename.h>
+#include <algorithm>
 
-CTemplateBank::CTemplateBank()
-{
-    CTemplateBank::InitDefaults();
-}
+#include <wx/filename.h>
 
 namespace
 {
@@ -13,21 +10,29 @@ namespace
 // or MIDI message that was not damaged holds.
 bool IsCleanMessage(const CSysExStream& message)
 {
-    if (message.size() < 2 || message[0] != CSysExStream::kStart || message[message.size() - 1] != CSysExStream::kEnd)
-        return false;
-    const unsigned char* const bytes = message.data();
-    unsigned char high = 0;
-    for (std::size_t i = 1; i + 1 < message.size(); ++i)
-        high |= bytes[i];
-    return (high & 0x80) == 0;
+    return message.size() >= 2 && message[0] == CSysExStream::kStart && message[message.size() - 1] == CSysExStream::kEnd &&
+           message.HasDataBytesOnlyInside();
 }
 } // namespace
 
+CTemplateBank::CTemplateBank()
+{
+    // A new template's message: entries differ from it only in their header's number and flag.
+    CTrivexQXTemplate fresh;
+    fresh.SetBulkFlag(true);
+    m_newTemplateMessage = fresh.ToSysEx();
+    m_newTemplateHeader = fresh.GetHeader();
+    CTemplateBank::InitDefaults();
+}
+
 void CTemplateBank::ResetEntry(int index)
 {
-    m_newTemplate.SetTemplateNumber(index);
-    m_newTemplate.SetBulkFlag(true);
-    Entry(index).Assign(m_newTemplate);
+    // What copying a new template numbered index gives: its message, with that number.
+    CSysExStream message = m_newTemplateMessage;
+    m_newTemplateHeader.SetTemplateNumber(index);
+    const CSysExStream header = m_newTemplateHeader.ToSysEx();
+    std::copy(header.data(), header.data() + header.size(), message.data());
+    TakeMessage(message, index);
 }
 
 void CTemplateBank::InitDefaults()

@@ -81,6 +81,8 @@ private:
     bool m_modified = false;
     bool m_valid = false;
     std::array<CTrivexQXTemplate, kNumEntries> m_entries;
-    // A new template, which ResetEntry numbers and copies: it is never loaded or edited.
-    CTrivexQXTemplate m_newTemplate;
+    // The message of a new template with the bulk flag set, and its header, which ResetEntry
+    // numbers for each slot.
+    CSysExStream m_newTemplateMessage;
+    CSysExHeader m_newTemplateHeader{CTrivexQXSysExHeader()};
 };
