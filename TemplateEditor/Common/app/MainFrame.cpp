@@ -573,10 +573,10 @@ void CMainFrame::HideSettingsWindow()
         m_pSettingsWindow->Show(false);
 }
 
-void CMainFrame::RepaintSettingsWindow()
+void CMainFrame::ReloadSettingsWindow()
 {
     if (m_pSettingsWindow != nullptr)
-        m_pSettingsWindow->Refresh(false);
+        m_pSettingsWindow->ReloadPanels();
 }
 
 bool CMainFrame::IsSettingsWindowShown() const

@@ -170,7 +170,7 @@ public:
 
 private:
     void HideSettingsWindow();
-    void RepaintSettingsWindow();
+    void ReloadSettingsWindow();
     // The name a save question shows: the file name of a named template, else its title.
     wxString GetTemplateDisplayName(CEditorTemplate* editorTemplate) const;
     bool IsSettingsWindowShown() const;

@@ -8,6 +8,7 @@
 #include "app/EditorApp.h"
 #include "app/MainFrame.h"
 #include "dialogs/PanelBuilders.h"
+#include "dialogs/PropertyPanel.h"
 #include "model/BaseControlState.h"
 #include "model/PlacedControl.h"
 
@@ -55,9 +56,14 @@ void CEditControlDialog::SetControl(CPlacedControl* control)
 void CEditControlDialog::RefreshPanels(CPlacedControl* control)
 {
     SetControl(control);
-    Refresh();
+    ReloadPanels();
+}
+
+void CEditControlDialog::ReloadPanels()
+{
     for (wxWindow* child : GetChildren())
-        child->Refresh();
+        if (auto* panel = dynamic_cast<CPropertyPanel*>(child))
+            panel->UpdateControls();
 }
 
 void CEditControlDialog::RebuildPanels(CPlacedControl* control, ePanelBuilder builder)
