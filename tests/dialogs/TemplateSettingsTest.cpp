@@ -380,3 +380,28 @@ TEST_F(TemplateSettings, TheTemplateMenusRunOpensItOverTheFrameAndOKSubmits)
 }
 
 } // namespace
+
+// Pasted on the X server's keyboard (Ctrl+V): it runs alone.
+TEST_F(TemplateSettings, RealKeyboardPastedTemplateAndMakerNamesLoseTheRefusedCharacters)
+{
+    CTemplateSettings dialog(m_frame, Locals());
+    const auto paste = [&](const char* field, const char* text) {
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+        ASSERT_TRUE(GiveKeyboardTo(&dialog, Find<wxTextCtrl>(dialog, field)));
+        PressKey('a', wxMOD_CONTROL);
+        PressKey('v', wxMOD_CONTROL);
+    };
+    const int result = RunAndClick(dialog, wxID_OK, [&] {
+        paste("Template_Name", "Ab_[c]~|");
+        EXPECT_EQ(Find<wxTextCtrl>(dialog, "Template_Name")->GetValue(), "Abc");
+        paste("Manufacturer_Name", "Orvanta_{Labs}");
+        EXPECT_EQ(Find<wxTextCtrl>(dialog, "Manufacturer_Name")->GetValue(), "OrvantaLabs");
+    });
+    EXPECT_EQ(result, 0);
+    const auto saved = DecodeEncoded(*m_template);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetLocalData().GetName().Trim(), "Abc");
+    EXPECT_EQ(saved->GetLocalData().GetMfrName().Trim(), "OrvantaLabs");
+}
