@@ -177,6 +177,9 @@ private:
     // Reads the file's first SysEx message into the target, marked saved and named after it.
     bool ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open);
     bool ConfirmStandardTemplate(CEditorTemplate* editorTemplate);
+    // Puts replacement (owned from now on) in the place of the open template old, which is
+    // deleted; the current template stays current.
+    void ReplaceTemplate(CEditorTemplate* old, CEditorTemplate* replacement);
     // Submits the command to the current template's history.
     void SubmitToCurrentTemplate(std::unique_ptr<ICommand> command);
     // A received template made by a firmware older than the newest one known gets the
