@@ -294,8 +294,8 @@ TEST_F(NotePanelTest, ANoteButtonWithTheStepActionIsMadeNormalOnceWithoutAnUndoS
 
     m_template->MarkSaved(true);
     state.SetAction(eActionStep);
-    Paint(panel);
-    EXPECT_EQ(state.GetAction(), eActionStep) << "a paint only shows the state";
+    Reload();
+    EXPECT_EQ(state.GetAction(), eActionStep) << "a reload only shows the state";
     EXPECT_TRUE(IsOn(panel, "Normal_Button"));
     EXPECT_TRUE(m_template->IsSaved());
 }
