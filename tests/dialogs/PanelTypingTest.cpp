@@ -96,7 +96,8 @@ TEST_F(SettingsWindowTest, RealKeyboardANumberTypedIntoEachPanelKindIsCommittedB
     }
 }
 
-TEST_F(SettingsWindowTest, AShownPanelAndAnIdleMainWindowDoNotRepaintOnTheirOwn)
+// Counted on the X server's screen: it runs alone.
+TEST_F(SettingsWindowTest, RealScreenAShownPanelAndAnIdleMainWindowDoNotRepaintOnTheirOwn)
 {
     // A step button's panel (its step size field is enabled) and a pot's.
     const struct
