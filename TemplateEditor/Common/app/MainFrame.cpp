@@ -8,14 +8,14 @@
 #include "app/EditorApp.h"
 #include "app/MenuIds.h"
 #include "app/Observer.h"
+#include "app/PanelView.h"
 #include "app/RecentFiles.h"
+#include "app/SettingsWindow.h"
 #include "app/SyxFileDropTarget.h"
-#include "dialogs/EditControlDialog.h"
 #include "midi/MIDIDeviceManager.h"
 #include "model/BaseControlState.h"
 #include "model/Clipboard.h"
 #include "model/EditorTemplate.h"
-#include "view/DevicePanel.h"
 
 wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_PAINT(CMainFrame::OnPaint)

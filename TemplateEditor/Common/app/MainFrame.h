@@ -12,8 +12,8 @@
 #include "midi/SysExListener.h"
 #include "model/PlacedControl.h"
 
-class CDevicePanel;
-class CEditControlDialog;
+class CSettingsWindow;
+class IPanelView;
 class CEditorTemplate;
 class CSelection;
 class ICommand;
@@ -99,8 +99,8 @@ public:
     void SysExReceived(const CSysExStream& message) override;
     void SysExInterrupted() override;
 
-    CDevicePanel* GetPanel() const { return m_pPanel; }
-    CEditControlDialog* GetSettingsWindow() const { return m_pSettingsWindow; }
+    IPanelView* GetPanel() const { return m_pPanel; }
+    CSettingsWindow* GetSettingsWindow() const { return m_pSettingsWindow; }
     // The selected controls the Edit menu and the context menu work on; the panel owns them.
     CSelection& GetPanelSelection();
 
@@ -189,8 +189,8 @@ private:
     IObserver* m_pValueObserver = nullptr;     // not owned
     std::vector<IObserver*> m_actionObservers; // not owned
     wxMemoryDC m_offscreenDC;
-    CDevicePanel* m_pPanel = nullptr;                 // owned
-    CEditControlDialog* m_pSettingsWindow = nullptr;  // a child window
+    IPanelView* m_pPanel = nullptr;                // owned
+    CSettingsWindow* m_pSettingsWindow = nullptr;  // a child window
     int m_currentIndex = -1;
     std::vector<CEditorTemplate*> m_templates; // owned
     CEditorTemplate* m_pCurrentTemplate = nullptr;

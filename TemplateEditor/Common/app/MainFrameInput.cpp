@@ -5,9 +5,9 @@
 #include <wx/utils.h>
 
 #include "app/EditorApp.h"
-#include "dialogs/EditControlDialog.h"
+#include "app/PanelView.h"
+#include "app/SettingsWindow.h"
 #include "model/EditorTemplate.h"
-#include "view/DevicePanel.h"
 
 namespace
 {

@@ -14,7 +14,7 @@
 #include "app/MainFrame.h"
 #include "app/MenuIds.h"
 #include "app/Preferences.h"
-#include "dialogs/EditControlDialog.h"
+#include "app/SettingsWindow.h"
 #include "midi/MIDIDeviceManager.h"
 #include "model/BaseControlState.h"
 #include "model/EditorTemplate.h"
