@@ -190,7 +190,7 @@ void CEditorApp::InvalidateFrame()
 void CEditorApp::FocusMainFrame()
 {
     if (m_pMainFrame != nullptr)
-        m_pMainFrame->SetFocus();
+        m_pMainFrame->FocusPanel();
 }
 
 void CEditorApp::ReselectCurrentTemplate()
