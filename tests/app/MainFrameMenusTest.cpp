@@ -29,6 +29,7 @@ const ItemCase kItems[] = {
     {kIdImportControls, "&Import Controls from Template...\tCtrl+I", "Import controls from another template", false},
     {kIdImportPlugin, "Import Names from &Plug-in...\tCtrl+Shift+I", "Import parameter names from a plug-in", true},
     {kIdRecentFiles, "Recent files...", "", false},
+    {kIdCloseWindow, "&Quit\tCtrl+Q", "Quit the editor", true},
     {kIdUndo, "Can't undo\tCtrl+Z", "Undo", false},
     {kIdRedo, "Can't redo\tCtrl+Shift+Z", "Redo", false},
     {kIdCut, "Cu&t\tCtrl+X", "Cut", false},
@@ -43,7 +44,7 @@ const ItemCase kItems[] = {
     {kIdBulkDumps, "&Bulk dumps...\tCtrl+B", "Dump multiple templates", true},
     {kIdUpdateOS, "Update &OS...", "Update the hardware operating system", true},
     {kIdTemplateSettings, "Edit Se&ttings...\tCtrl+T", "Edit the settings of the current template", false},
-    {kIdPortGroups, "MIDI &Groups...\tCtrl+G", "Edit the Keyboard and Common MIDI port & channel groups", false},
+    {kIdPortGroups, "MIDI &Groups...\tCtrl+Shift+G", "Edit the Keyboard and Common MIDI port & channel groups", false},
     {kIdFirstTemplate, "No templates loaded", "", false},
     {kIdHelp, "&View help...", "View documentation", true},
     {kIdWebsite, "Visit the Orvanta &website...", "Visit the Orvanta website", true},
@@ -128,8 +129,15 @@ TEST_F(MainFrameMenus, StatusBarHasFiveFieldsSizedToThePicture)
     wxStatusBar* statusBar = m_session.Frame()->GetStatusBar();
     ASSERT_NE(statusBar, nullptr);
     ASSERT_EQ(statusBar->GetFieldsCount(), 5);
+    // Fields 1 to 4 fit the texts of short messages (MainFrameTransfers checks each text); the
+    // first takes the rest of the picture's width.
     const int pictureWidth = m_session.Frame()->GetPanel()->GetBackgroundWidth();
-    const int expected[5] = {std::max(pictureWidth - 306, 0), 74, 74, 74, 84};
-    for (int field = 0; field < 5; ++field)
-        EXPECT_EQ(statusBar->GetStatusWidth(field), expected[field]) << field;
+    int messageFields = 0;
+    for (int field = 1; field < 5; ++field)
+    {
+        EXPECT_GT(statusBar->GetStatusWidth(field), 0) << field;
+        messageFields += statusBar->GetStatusWidth(field);
+    }
+    EXPECT_EQ(statusBar->GetStatusWidth(0), pictureWidth - messageFields);
+    EXPECT_GT(statusBar->GetStatusWidth(0), pictureWidth / 2) << "room for the status texts";
 }

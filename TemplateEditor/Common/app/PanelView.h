@@ -18,6 +18,9 @@ public:
 
     // Rebuilds the widgets for the template that became current; never null.
     virtual void SetTemplate(CEditorTemplate* editorTemplate) = 0;
+    // Lets go of every gesture on the old template before another becomes current or it is closed:
+    // a drag, a band, the hover and a pressed switch.
+    virtual void EndGestures() = 0;
     // The size of the background picture, which is also the main frame's client size.
     virtual int GetBackgroundWidth() const = 0;
     virtual int GetBackgroundHeight() const = 0;
@@ -40,6 +43,9 @@ public:
     // The arrow keys, direction 0 up, 1 down, 2 left, 3 right.
     virtual bool MoveSelection(int direction) = 0;
     virtual bool OnMidiMessage(int status, int data1, int data2) = 0;
+    // Whether the panel shows something that follows the pointer: a drag, a rubber band, a control
+    // or a switch under the pointer. Only then can the pointer's leaving the window change anything.
+    virtual bool FollowsPointer() const = 0;
 
     // --- Selection --------------------------------------------------------------------------------
     // Selects or deselects the control of this index; false when it has no widget.

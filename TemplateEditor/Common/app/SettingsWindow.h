@@ -20,8 +20,11 @@ public:
     virtual void SetControl(CPlacedControl* control) = 0;
     // The index of that control; -1 when there is none.
     virtual int GetControlIndex() const = 0;
-    // Points the window at the control and repaints its panels, which reload their fields.
+    // Points the window at the control and reloads its panels' fields.
     virtual void RefreshPanels(CPlacedControl* control) = 0;
+    // Every panel loads its fields from the control state again (after a change of the template's
+    // groups, say).
+    virtual void ReloadPanels() = 0;
     // Hides (so empties) the window, points it at the control, destroys its panels, adds the
     // builder's stack (none for eNoPanels), fits and shows it.
     virtual void RebuildPanels(CPlacedControl* control, ePanelBuilder builder) = 0;

@@ -29,8 +29,15 @@ public:
     CPlacedControl* GetControl() const { return m_pControl; }
     int GetControlIndex() const override { return m_index; }
 
-    // Points the window at the control and repaints its panels, which reload their fields.
+    // Hiding first commits the number field being edited, so that its edit goes to the template
+    // it belongs to (the window is hidden before another template becomes current).
+    bool Show(bool show = true) override;
+
+    // Points the window at the control and reloads its panels' fields.
     void RefreshPanels(CPlacedControl* control) override;
+    // Every panel loads its fields from the control state again (after a change of the template's
+    // groups, say).
+    void ReloadPanels() override;
     // Hides (so empties) the window, points it at the control, destroys its panels, adds the
     // builder's stack (none for eNoPanels), fits and shows it.
     void RebuildPanels(CPlacedControl* control, ePanelBuilder builder) override;
