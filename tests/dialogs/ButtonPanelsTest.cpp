@@ -126,6 +126,12 @@ TEST_F(ButtonPanelTest, TheStepActionEnablesTheStepSizeWhichCommitsAsTyped)
     TypeSpin(step, "3.5", 3);
     EXPECT_EQ(Edits(), 2u);
     EXPECT_EQ(step->GetValue(), 12) << "invalid text shows the state's step size again";
+    // A cleared field shows its minimum, and that is what it commits, not the 0 of the empty text.
+    TypeSpin(step, "", 0);
+    EXPECT_EQ(step->GetTextValue(), wxString::Format("%d", step->GetMin()));
+    EXPECT_EQ(State(kButton).GetMultiStep(), step->GetMin());
+    EXPECT_EQ(Edits(), 3u);
+    m_template->Undo();
 
     Click(Get<wxRadioButton>(panel, "Toggle_Button"));
     EXPECT_FALSE(step->IsEnabled());
