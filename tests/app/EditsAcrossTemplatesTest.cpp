@@ -14,11 +14,13 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 
 #include "FrameCommands.h"
 #include "app/MainFrame.h"
 #include "app/MenuIds.h"
+#include "dialogs/EditControlDialog.h"
 #include "edition/TrivexQXVentoLayout.h"
 #include "midi/MIDIDeviceManager.h"
 #include "midi/VirtualMIDIBackend.h"
@@ -215,6 +217,59 @@ TEST_F(EditsAcrossTemplates, RealMouseADragHeldWhileADumpArrivesLandsNowhere)
     EXPECT_FALSE(fromUnit->IsSaved()) << "a received template is new";
     EXPECT_FALSE(fromUnit->CanUndo());
     EXPECT_FALSE(Panel().IsDragging());
+}
+
+// The user types a new controller number into Pot 1's settings and, before leaving the field, a
+// dump arrives: the number goes to the template it was typed for. Closing that template and
+// pressing Undo in the received one then has nothing of the closed one to undo.
+TEST_F(EditsAcrossTemplates, RealKeyboardAValueTypedWhenADumpArrivesStaysWithItsTemplate)
+{
+    StartOn(m_path);
+    ClickListen();
+    m_hand.DoubleClick(m_panel, Centre(kPot1));
+    CEditControlDialog* settings = m_frame->GetSettingsWindow();
+    ASSERT_TRUE(settings->IsShown());
+    auto* number = wxDynamicCast(settings->FindWindow("CC_Number"), wxTextCtrl);
+    ASSERT_NE(number, nullptr);
+    m_hand.Click(number, wxPoint(number->GetClientSize().x - 4, number->GetClientSize().y / 2));
+    // Without a window manager the click does not always move the keyboard there.
+    if (!GiveKeyboardTo(settings, number))
+        GTEST_SKIP() << "the X server did not give the field the keyboard";
+    PressKey(WXK_END);
+    PressKey(WXK_BACK);
+    TypeText("3");
+    ASSERT_EQ(number->GetValue(), "3") << "7 became 3";
+
+    const Bytes received = TemplateBytes("From Unit", 20, 74);
+    UnitSends(received);
+    CEditorTemplate* opened = Named("On Disk");
+    CEditorTemplate* fromUnit = Named("From Unit");
+    ASSERT_NE(fromUnit, nullptr);
+    EXPECT_FALSE(settings->IsShown());
+    EXPECT_EQ(opened->GetControlState(kPot1)->GetMIDIControlLSBNum(), 3);
+    CTrivexQXTemplate expected;
+    std::size_t position = 0;
+    ASSERT_TRUE(expected.FromSysEx(RawStream(m_fileBytes), position));
+    expected.GetControlState(kPot1)->SetMIDIControlLSBNum(3);
+    EXPECT_EQ(opened->ToSysEx().GetBytes(), expected.ToSysEx().GetBytes()) << "only the typed number changed";
+    EXPECT_TRUE(opened->CanUndo());
+    EXPECT_FALSE(opened->IsSaved());
+    EXPECT_EQ(fromUnit->ToSysEx().GetBytes(), received);
+    EXPECT_FALSE(fromUnit->CanUndo()) << "the edit is not the received template's";
+
+    // Close the template the value was typed in, without saving, then Undo in the other.
+    RunMenuCommand(m_frame, kIdFirstTemplate + m_frame->GetTemplateCount() - 1);
+    ASSERT_EQ(Current(), opened);
+    GetTestApp().QueueAnswer(wxNO);
+    RunMenuCommand(m_frame, kIdCloseTemplate);
+    ASSERT_EQ(m_frame->GetTemplateCount(), 1);
+    ASSERT_EQ(Current(), fromUnit);
+    ASSERT_TRUE(GiveKeyboardTo(m_frame, m_panel));
+    m_hand.MoveTo(m_panel, kBesideTheSwitches);
+    PressKey('z', wxMOD_CONTROL);
+    SettleInput(100);
+    EXPECT_EQ(fromUnit->ToSysEx().GetBytes(), received);
+    EXPECT_FALSE(fromUnit->IsSaved());
 }
 
 // A rubber band that ends over a lit switch is no click on it: the listen goes on, and a send on
