@@ -20,6 +20,7 @@
 #include "FrameCommands.h"
 #include "app/MainFrame.h"
 #include "app/MenuIds.h"
+#include "app/SettingsWindow.h"
 #include "dialogs/EditControlDialog.h"
 #include "edition/TrivexQXVentoLayout.h"
 #include "midi/MIDIDeviceManager.h"
@@ -227,7 +228,7 @@ TEST_F(EditsAcrossTemplates, RealKeyboardAValueTypedWhenADumpArrivesStaysWithIts
     StartOn(m_path);
     ClickListen();
     m_hand.DoubleClick(m_panel, Centre(kPot1));
-    CEditControlDialog* settings = m_frame->GetSettingsWindow();
+    CSettingsWindow* settings = m_frame->GetSettingsWindow();
     ASSERT_TRUE(settings->IsShown());
     auto* number = wxDynamicCast(settings->FindWindow("CC_Number"), wxTextCtrl);
     ASSERT_NE(number, nullptr);
