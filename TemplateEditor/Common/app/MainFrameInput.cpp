@@ -7,18 +7,13 @@
 #include <wx/window.h>
 
 #include "app/EditorApp.h"
+#include "app/PanelView.h"
+#include "app/SettingsWindow.h"
 #include "app/SyxFileDropTarget.h"
-#include "dialogs/EditControlDialog.h"
 #include "model/EditorTemplate.h"
-#include "view/DevicePanel.h"
 
 namespace
 {
-bool AnyMouseButtonDown()
-{
-    return wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY);
-}
-
 // Every modal dialog (message boxes and file dialogs included) hands the keyboard back to the
 // panel when it closes.
 class CPanelFocusHook : public wxModalDialogHook
@@ -104,24 +99,10 @@ void CMainFrame::IdleTick()
 {
     if (m_pCurrentTemplate == nullptr || IsBeingDeleted())
         return;
-    const wxPoint point = m_pPanelWindow->ScreenToClient(wxGetMousePosition());
-    const wxRect client(wxPoint(0, 0), m_pPanelWindow->GetClientSize());
-    if (client.Contains(point))
-        m_bButtonDownInside = AnyMouseButtonDown();
-    else
-    {
-        if (m_pPanel->OnMouseMove(point))
-        {
-            m_bNeedsRefresh = true;
-            UpdateEditMenuFromHistory();
-        }
-        // A drag that leaves the window and is released outside it ends there.
-        if (m_bButtonDownInside && !AnyMouseButtonDown())
-        {
-            m_pPanel->OnMouseButton(point, false, false, true, true, false);
-            m_bButtonDownInside = false;
-        }
-    }
+    // Reading the pointer asks the X server: it is read only while a press inside the window or
+    // something on the panel needs it, so that a tick in which nothing happens costs nothing.
+    if (IsShown() && (m_bButtonDownInside || m_pPanel->FollowsPointer()))
+        TrackPointer();
 
     if (m_pPanel->Animate(static_cast<int>(m_stopWatch.Time())))
         m_bNeedsRefresh = true;
@@ -135,6 +116,30 @@ void CMainFrame::IdleTick()
             m_pSettingsWindow->SetControl(nullptr);
         m_editedControl = CPlacedControl(index, m_pCurrentTemplate->GetControlState(index));
         m_editedControl.Edit(false);
+    }
+}
+
+void CMainFrame::TrackPointer()
+{
+    const wxMouseState mouse = wxGetMouseState();
+    const bool buttonDown = mouse.ButtonIsDown(wxMOUSE_BTN_ANY);
+    const wxPoint point = m_pPanelWindow->ScreenToClient(mouse.GetPosition());
+    const wxRect client(wxPoint(0, 0), m_pPanelWindow->GetClientSize());
+    if (client.Contains(point))
+    {
+        m_bButtonDownInside = buttonDown;
+        return;
+    }
+    if (m_pPanel->OnMouseMove(point))
+    {
+        m_bNeedsRefresh = true;
+        UpdateEditMenuFromHistory();
+    }
+    // A drag that leaves the window and is released outside it ends there.
+    if (m_bButtonDownInside && !buttonDown)
+    {
+        m_pPanel->OnMouseButton(point, false, false, true, true, false);
+        m_bButtonDownInside = false;
     }
 }
 
