@@ -1,11 +1,14 @@
 #include "support/RealInput.h"
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/stopwatch.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+
+#include "support/TestApp.h"
 
 void SettleInput(int milliseconds)
 {
@@ -17,9 +20,31 @@ void SettleInput(int milliseconds)
     } while (clock.Time() < milliseconds);
 }
 
+void SettleInputWithoutIdle(int milliseconds)
+{
+    // The tick timer still fires: its ticks are held meanwhile. A plain yield would run an idle
+    // pass too.
+    CTestApp& app = GetTestApp();
+    const bool wereHeld = app.AreTicksHeld();
+    app.HoldTicks(true);
+    const long inputAndDrawing = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT;
+    const wxStopWatch clock;
+    do
+    {
+        if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
+            active->YieldFor(inputAndDrawing);
+        else
+            wxGUIEventLoop().YieldFor(inputAndDrawing);
+        wxMilliSleep(10);
+    } while (clock.Time() < milliseconds);
+    app.HoldTicks(wereHeld);
+}
+
 bool GiveKeyboardTo(wxTopLevelWindow* window, wxWindow* target)
 {
-    window->Show();
+    // Showing a dialog again would fill its fields from their data anew.
+    if (!window->IsShown())
+        window->Show();
     window->Raise();
     for (int i = 0; i < 50 && !window->IsShownOnScreen(); ++i)
         SettleInput(20);
@@ -59,6 +84,12 @@ void TypeText(const wxString& text, int millisecondsPerKey)
         PressKey(static_cast<int>(character.GetValue()), wxMOD_NONE, millisecondsPerKey);
 }
 
+void TypeOver(const wxString& text, int millisecondsPerKey)
+{
+    PressKey('a', wxMOD_CONTROL);
+    TypeText(text, millisecondsPerKey);
+}
+
 void PointAt(wxWindow* window, const wxPoint& point)
 {
     wxUIActionSimulator mouse;
@@ -72,4 +103,68 @@ void ClickAt(wxWindow* window, const wxPoint& point)
     wxUIActionSimulator mouse;
     mouse.MouseClick();
     SettleInput(150);
+}
+
+namespace
+{
+// A hand moves the pointer over a few frames and pauses a little after pressing or letting go.
+const int kGlideSteps = 6;
+const int kGlideStepMilliseconds = 15;
+const int kButtonPauseMilliseconds = 80;
+} // namespace
+
+void MouseHand::Settle(int milliseconds) const
+{
+    if (m_bIdle)
+        SettleInput(milliseconds);
+    else
+        SettleInputWithoutIdle(milliseconds);
+}
+
+void MouseHand::MoveTo(wxWindow* window, const wxPoint& point)
+{
+    const wxPoint target = window->ClientToScreen(point);
+    const wxPoint start = m_position == wxDefaultPosition ? target : m_position;
+    for (int step = 1; step <= kGlideSteps; ++step)
+    {
+        m_mouse.MouseMove(wxPoint(start.x + (target.x - start.x) * step / kGlideSteps,
+                                  start.y + (target.y - start.y) * step / kGlideSteps));
+        Settle(kGlideStepMilliseconds);
+    }
+    m_position = target;
+    Settle(kGlideStepMilliseconds);
+}
+
+void MouseHand::Press()
+{
+    m_mouse.MouseDown();
+    Settle(kButtonPauseMilliseconds);
+}
+
+void MouseHand::Release()
+{
+    m_mouse.MouseUp();
+    Settle(kButtonPauseMilliseconds);
+}
+
+void MouseHand::Click(wxWindow* window, const wxPoint& point)
+{
+    MoveTo(window, point);
+    Press();
+    Release();
+}
+
+void MouseHand::DoubleClick(wxWindow* window, const wxPoint& point)
+{
+    MoveTo(window, point);
+    m_mouse.MouseDblClick();
+    Settle(kButtonPauseMilliseconds);
+}
+
+void MouseHand::Drag(wxWindow* window, const wxPoint& from, const wxPoint& to)
+{
+    MoveTo(window, from);
+    Press();
+    MoveTo(window, to);
+    Release();
 }

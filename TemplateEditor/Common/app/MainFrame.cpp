@@ -174,6 +174,12 @@ void CMainFrame::CreateMenus()
                "Import parameter names from a plug-in");
     fileMenu->AppendSeparator();
     fileMenu->Append(kIdRecentFiles, "Recent files...", new wxMenu, "");
+#ifndef __WXOSX__
+    // Where the system offers no application menu with its Quit, the File menu has one, as other
+    // programs of the desktop do; closing the window asks about unsaved templates.
+    fileMenu->AppendSeparator();
+    AppendItem(fileMenu, kIdCloseWindow, "&Quit\tCtrl+Q", "Quit the editor");
+#endif
 
     wxMenu* editMenu = new wxMenu;
     AppendItem(editMenu, kIdUndo, "&Undo\tCtrl+Z", "Undo");
@@ -349,7 +355,8 @@ void CMainFrame::UpdateTemplateMenu()
     if (menu->FindItem(kIdTemplateSettings) == nullptr)
         AppendItem(menu, kIdTemplateSettings, "Edit Se&ttings...\tCtrl+T", "Edit the settings of the current template");
     if (hasPortGroups && menu->FindItem(kIdPortGroups) == nullptr)
-        AppendItem(menu, kIdPortGroups, "MIDI &Groups...\tCtrl+G",
+        // Ctrl+G is Edit > Get Info's: every shortcut the menus show does what its item does.
+        AppendItem(menu, kIdPortGroups, "MIDI &Groups...\tCtrl+Shift+G",
                    "Edit the Keyboard and Common MIDI port & channel groups");
     if (app.HasAudioFXSettings() && menu->FindItem(kIdAudioFXSettings) == nullptr)
         AppendItem(menu, kIdAudioFXSettings, "Audio + &FX Settings...\tCtrl+F", "Edit the audio & FX settings");
@@ -459,6 +466,11 @@ void CMainFrame::CreateStatusFields()
 
 void CMainFrame::SelectTemplate(int index)
 {
+    // Hidden while the template that was current is still current: hiding commits the field
+    // being edited, and its edit belongs to that template.
+    HideSettingsWindow();
+    // Every gesture on the panel (a drag, a band, a pressed switch) belongs to that template too.
+    m_pPanel->EndGestures();
     // A pending edit, and the control last edited, belong to the template that was current.
     m_pendingEdit = -1;
     m_editedControl = CPlacedControl();
@@ -468,6 +480,8 @@ void CMainFrame::SelectTemplate(int index)
     {
         m_currentIndex = -1;
         m_pCurrentTemplate = nullptr;
+        // Its controls belonged to the template that was current.
+        m_pPanel->GetSelection().Clear();
     }
     else
     {
@@ -599,10 +613,10 @@ void CMainFrame::HideSettingsWindow()
         m_pSettingsWindow->Show(false);
 }
 
-void CMainFrame::RepaintSettingsWindow()
+void CMainFrame::ReloadSettingsWindow()
 {
     if (m_pSettingsWindow != nullptr)
-        m_pSettingsWindow->Refresh(false);
+        m_pSettingsWindow->ReloadPanels();
 }
 
 bool CMainFrame::IsSettingsWindowShown() const
@@ -617,6 +631,8 @@ void CMainFrame::OnSelectTemplate(wxCommandEvent& event)
     const int index = event.GetId() - kIdFirstTemplate;
     if (index < 0 || index >= GetTemplateCount())
         return;
+    // The template that was current is still current while the settings window commits.
+    HideSettingsWindow();
     m_currentIndex = index;
     m_pCurrentTemplate = GetTemplate(index);
     MoveCurrentTemplateToFront();

@@ -170,13 +170,16 @@ public:
 
 private:
     void HideSettingsWindow();
-    void RepaintSettingsWindow();
+    void ReloadSettingsWindow();
     // The name a save question shows: the file name of a named template, else its title.
     wxString GetTemplateDisplayName(CEditorTemplate* editorTemplate) const;
     bool IsSettingsWindowShown() const;
     // Reads the file's first SysEx message into the target, marked saved and named after it.
     bool ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open);
     bool ConfirmStandardTemplate(CEditorTemplate* editorTemplate);
+    // Puts replacement (owned from now on) in the place of the open template old, which is
+    // deleted; the current template stays current.
+    void ReplaceTemplate(CEditorTemplate* old, CEditorTemplate* replacement);
     // Submits the command to the current template's history.
     void SubmitToCurrentTemplate(std::unique_ptr<ICommand> command);
     // A received template made by a firmware older than the newest one known gets the
@@ -187,6 +190,9 @@ private:
     // One check item per imported state (at most 513, 49 to a column), for the selected control.
     wxMenu* CreateImportedControlsMenu(CPlacedControl* selected);
 
+    // The idle tick's part of the mouse: a pointer outside the window moves on the panel, and a
+    // button released outside ends what a press inside began.
+    void TrackPointer();
     // The panel window with its mouse, key and paint handlers, drop target and tool tip.
     void CreatePanelWindow();
     void OnActivate(wxActivateEvent& event);

@@ -3,6 +3,8 @@
 // with the save questions.
 #include "app/MainFrame.h"
 
+#include <algorithm>
+
 #include <wx/file.h>
 #include <wx/filename.h>
 
@@ -36,8 +38,7 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
     }
 
     // A file that is already open is selected; an unsaved one may be reverted to the disk.
-    CEditorTemplate* target = nullptr;
-    bool reverting = false;
+    CEditorTemplate* reverted = nullptr;
     for (int i = 0; i < GetTemplateCount(); ++i)
     {
         if (GetTemplate(i)->GetFileName() != path)
@@ -48,21 +49,24 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
         if (app.ShowMessage("This template is already loaded.  Do you want to revert to the version on disk?",
                             wxYES_NO) != wxYES)
             return;
-        target = m_pCurrentTemplate;
-        reverting = true;
+        reverted = m_pCurrentTemplate;
         break;
     }
-    if (target == nullptr)
-        target = app.CreateTemplate();
+    // The file is always read into a fresh template: a revert replaces the open one only once the
+    // file has been read whole, so a file that no longer reads leaves it exactly as it was, and a
+    // file that reads gives what opening it afresh gives.
+    CEditorTemplate* target = app.CreateTemplate();
 
     wxString status;
     if (target != nullptr && ReadTemplateFile(target, path, open))
     {
         status = wxString::Format("Opened template: %s", path);
+        if (reverted != nullptr)
+            ReplaceTemplate(reverted, target);
         if (open)
         {
             AddRecentFile(path);
-            if (!reverting)
+            if (reverted == nullptr)
             {
                 if (!ConfirmStandardTemplate(target))
                 {
@@ -71,15 +75,13 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
                 }
                 AddTemplate(target);
             }
-            else
-                HideSettingsWindow(); // it would show the values the file replaced
-            // The saved position moves with the history: a reverted template matches the file.
+            // The saved position moves with the history: the template matches the file.
             const bool saved = m_pCurrentTemplate->IsSaved();
             m_pCurrentTemplate->ClearHistory();
             m_pCurrentTemplate->MarkSaved(saved);
             m_pCurrentTemplate->SetFileName(path);
         }
-        else if (!reverting)
+        else if (reverted == nullptr)
         {
             m_pCurrentTemplate->AppendImportedControls(*target);
             delete target;
@@ -93,12 +95,32 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
     }
     else
     {
-        if (!reverting)
-            delete target;
+        delete target;
         status = wxString::Format("Unable to open template: %s - the file is not a valid template file", path);
         app.ShowMessage(status, wxOK);
     }
     SetStatusText(status, 0);
+}
+
+void CMainFrame::ReplaceTemplate(CEditorTemplate* old, CEditorTemplate* replacement)
+{
+    const auto place = std::find(m_templates.begin(), m_templates.end(), old);
+    if (place == m_templates.end())
+    {
+        delete replacement;
+        return;
+    }
+    // The settings window and the panel let go of the old template while it still exists.
+    HideSettingsWindow();
+    m_pPanel->EndGestures();
+    *place = replacement;
+    const int index = static_cast<int>(place - m_templates.begin());
+    if (old == m_pCurrentTemplate)
+    {
+        m_pCurrentTemplate = replacement;
+        SelectTemplate(index);
+    }
+    delete old;
 }
 
 bool CMainFrame::ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open)

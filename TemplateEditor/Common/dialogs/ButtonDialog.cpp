@@ -95,25 +95,18 @@ void CButtonDialog::LoadFields(const CBaseControlState& state)
         RemoveFromLayout(m_pFormatText, true);
     }
 
-    m_pStepSize->Disable();
+    // Each window's enabled state is set once, to what the action needs: disabling and enabling a
+    // spin field again makes GTK draw it anew.
     const eButtonAction action = state.GetAction();
     m_actions.Select(action);
-    switch (action)
-    {
-    case eActionNormal:
-        // A normal button sends only its press value.
-        m_pReleaseValue->Disable();
-        break;
-    case eActionStep:
+    const bool known = action == eActionNormal || action == eActionMomentary || action == eActionToggle ||
+                       action == eActionStep;
+    m_pStepSize->Enable(action == eActionStep);
+    if (action == eActionStep && GetClampedSpinValue(m_pStepSize) != state.GetMultiStep())
         SetSpinText(m_pStepSize, state.GetMultiStep());
-        m_pStepSize->Enable();
-        m_pReleaseValue->Enable();
-        break;
-    case eActionMomentary:
-    case eActionToggle:
-        m_pReleaseValue->Enable();
-        break;
-    }
+    // A normal button sends only its press value.
+    if (known)
+        m_pReleaseValue->Enable(action != eActionNormal);
 }
 
 void CButtonDialog::OnRadioSelected(wxCommandEvent& event)
@@ -139,5 +132,6 @@ void CButtonDialog::OnStepSizeText(wxCommandEvent& event)
 {
     const CBaseControlState* state = GetState();
     if (state != nullptr && ValidateSpinText(m_pStepSize, event, state->GetMultiStep()))
-        Submit(std::make_unique<CSetMultiStepCommand>(GetControl(), static_cast<unsigned char>(event.GetInt())));
+        Submit(std::make_unique<CSetMultiStepCommand>(GetControl(),
+                                                      static_cast<unsigned char>(GetClampedSpinValue(m_pStepSize))));
 }

@@ -7,7 +7,9 @@
 
 #include "app/EditorApp.h"
 #include "app/MainFrame.h"
+#include "dialogs/NumberTextCtrl.h"
 #include "dialogs/PanelBuilders.h"
+#include "dialogs/PropertyPanel.h"
 #include "model/BaseControlState.h"
 #include "model/PlacedControl.h"
 
@@ -52,12 +54,29 @@ void CEditControlDialog::SetControl(CPlacedControl* control)
     m_index = -1;
 }
 
+bool CEditControlDialog::Show(bool show)
+{
+    if (!show && IsShown())
+    {
+        // The field would commit on its focus loss, which comes later than the hiding, or not at
+        // all once another template is current.
+        if (auto* field = dynamic_cast<NumberTextCtrl*>(FindFocus()); field != nullptr && IsDescendant(field))
+            field->Commit();
+    }
+    return wxFrame::Show(show);
+}
+
 void CEditControlDialog::RefreshPanels(CPlacedControl* control)
 {
     SetControl(control);
-    Refresh();
+    ReloadPanels();
+}
+
+void CEditControlDialog::ReloadPanels()
+{
     for (wxWindow* child : GetChildren())
-        child->Refresh();
+        if (auto* panel = dynamic_cast<CPropertyPanel*>(child))
+            panel->UpdateControls();
 }
 
 void CEditControlDialog::RebuildPanels(CPlacedControl* control, ePanelBuilder builder)

@@ -3,10 +3,12 @@
 #include "app/EditorApp.h"
 #include "model/CommandCreator.h"
 #include "model/EditorTemplate.h"
+#include "model/PlacedControl.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(NumberTextCtrl, wxTextCtrl);
 
 wxBEGIN_EVENT_TABLE(NumberTextCtrl, wxTextCtrl)
+    EVT_TEXT(wxID_ANY, NumberTextCtrl::OnText)
     EVT_KILL_FOCUS(NumberTextCtrl::OnKillFocus)
     EVT_CHAR(NumberTextCtrl::OnChar)
 wxEND_EVENT_TABLE()
@@ -26,9 +28,18 @@ void NumberTextCtrl::SetCommandCreator(ICommandCreator* creator, CPlacedControl*
 
 void NumberTextCtrl::SetNumber(int value)
 {
+    if (m_bUncommitted)
+        m_current = value;
+    else
+        ShowNumber(value);
+}
+
+void NumberTextCtrl::ShowNumber(int value)
+{
     // ChangeValue, not SetValue: loading a field is not an edit and must not raise a text event.
     ChangeValue(wxString::Format("%d", value));
     m_current = value;
+    m_bUncommitted = false;
 }
 
 int NumberTextCtrl::GetNumber() const
@@ -59,18 +70,29 @@ void NumberTextCtrl::Commit()
     {
         const int value = GetNumber();
         // Without an open template there is nothing to change: the field falls back to its value.
+        // Nor when the control is no longer one of the current template's (a late focus loss
+        // after another template became current): its command would sit in the wrong history.
         target = value != m_current ? wxGetApp().GetCurrentTemplate() : nullptr;
+        if (target != nullptr && (m_pControl == nullptr || !target->HoldsControlState(m_pControl->GetState())))
+            target = nullptr;
         if (target)
         {
             command = m_pCreator->Create(m_pControl, value);
             m_current = value;
         }
     }
-    SetNumber(m_current);
+    ShowNumber(m_current);
     // Submitted last: the command's refresh may empty the settings window that holds this field,
     // so nothing of the field is touched afterwards.
     if (command)
         target->SubmitCommand(std::move(command));
+}
+
+void NumberTextCtrl::OnText(wxCommandEvent& event)
+{
+    // Only the user's edits raise text events: the field's own loads use ChangeValue.
+    m_bUncommitted = true;
+    event.Skip();
 }
 
 void NumberTextCtrl::OnKillFocus(wxFocusEvent& event)

@@ -12,10 +12,7 @@
 #include "model/EditorTemplate.h"
 #include "model/PlacedControl.h"
 
-CPropertyPanel::CPropertyPanel()
-{
-    Bind(wxEVT_PAINT, &CPropertyPanel::OnPaint, this);
-}
+CPropertyPanel::CPropertyPanel() = default;
 
 CPropertyPanel::~CPropertyPanel() = default;
 
@@ -90,17 +87,12 @@ void CPropertyPanel::BindNumberField(NumberTextCtrl* field, ICommandCreator& cre
 void CPropertyPanel::Submit(std::unique_ptr<ICommand> command, bool reload)
 {
     CEditorTemplate* target = wxGetApp().GetCurrentTemplate();
-    if (target == nullptr || !command)
+    // A panel left over from another template must not edit the current one's history.
+    if (target == nullptr || !command || !target->HoldsControlState(GetState()))
         return;
     // A command whose refresh rebuilds the settings window destroys this panel inside the call.
     wxWeakRef<CPropertyPanel> self(this);
     target->SubmitCommand(std::move(command));
     if (reload && self)
         UpdateControls();
-}
-
-void CPropertyPanel::OnPaint(wxPaintEvent& event)
-{
-    UpdateControls();
-    event.Skip();
 }
