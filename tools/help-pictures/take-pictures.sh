@@ -4,8 +4,8 @@
 #   tools/help-pictures/take-pictures.sh [build folder] [output folder]
 # The output folder is resources/help/ unless given; afterwards look at the pictures before
 # committing them. The editor runs with a scratch home, so the user's preferences are never
-# touched. When jackd is installed, a private JACK server with two stand-in ports gives the editor
-# a MIDI input and output, so that the transfer buttons show as they do with a unit connected.
+# touched. When jackd is installed, a private JACK server with the stand-in unit gives the editor a
+# MIDI input and output, so that the transfer buttons show as they do with a unit connected.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$here/build}"
@@ -49,19 +49,23 @@ read -r -t 30 display <"$scratch/display" || true
 export DISPLAY=":$display" XAUTHORITY="$HOME/.Xauthority"
 xauth -q add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
 
-# MIDI stand-ins: a source that sends one note at its start (before the editor listens) and then
-# nothing for an hour, and a destination that takes whatever it gets.
+# The stand-in unit of tools/startup-bench on a private JACK server gives the editor its MIDI
+# ports; without it the pictures show the dialogs of an editor without a unit.
+standin_unit="$build/tools/startup-bench/te_standin_unit"
 export JACK_NO_START_SERVER=1 JACK_DEFAULT_SERVER="te-help-pictures-$$"
-if command -v jackd >/dev/null && command -v jack_wait >/dev/null; then
+if [ -x "$standin_unit" ] && command -v jackd >/dev/null && command -v jack_wait >/dev/null; then
   jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 >"$scratch/jackd.log" 2>&1 &
   pids+=($!)
   if jack_wait -w -t 30 -s "$JACK_DEFAULT_SERVER" >/dev/null 2>&1; then
-    jack_midiseq "Stand-in unit" 172800000 0 60 1 >/dev/null 2>&1 &
+    "$standin_unit" </dev/null >"$scratch/unit.log" 2>&1 &
     pids+=($!)
-    jack_midi_dump >/dev/null 2>&1 &
-    pids+=($!)
-    sleep 1
+    for _ in $(seq 1 100); do
+      grep -q '^ready' "$scratch/unit.log" 2>/dev/null && break
+      sleep 0.05
+    done
   fi
+else
+  echo "take-pictures.sh: no stand-in unit (jackd or te_standin_unit missing): the pictures show no unit" >&2
 fi
 
 # The first visible window whose name matches, waiting up to 20 s; notices of the editor (its
