@@ -42,7 +42,7 @@ protected:
         m_frame = m_session.Frame();
         m_template = GetTestApp().CreateTemplate();
         m_frame->AddTemplate(m_template);
-        m_settings = m_frame->GetSettingsWindow();
+        m_settings = dynamic_cast<CEditControlDialog*>(m_frame->GetSettingsWindow());
         ASSERT_NE(m_settings, nullptr);
         GetTestApp().ClearFrameCalls();
     }
@@ -110,12 +110,10 @@ protected:
         button->GetEventHandler()->ProcessEvent(event);
     }
 
-    // Lets the panels repaint (they reload their fields on paint).
-    void Repaint()
+    // Reloads the panels' fields from the control state, as a refresh of the window does.
+    void Reload()
     {
-        m_settings->Refresh();
-        for (wxWindow* child : m_settings->GetChildren())
-            child->Refresh();
+        m_settings->ReloadPanels();
         Settle();
     }
 

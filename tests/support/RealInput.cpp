@@ -42,7 +42,9 @@ void SettleInputWithoutIdle(int milliseconds)
 
 bool GiveKeyboardTo(wxTopLevelWindow* window, wxWindow* target)
 {
-    window->Show();
+    // Showing a dialog again would fill its fields from their data anew.
+    if (!window->IsShown())
+        window->Show();
     window->Raise();
     for (int i = 0; i < 50 && !window->IsShownOnScreen(); ++i)
         SettleInput(20);
@@ -80,6 +82,12 @@ void TypeText(const wxString& text, int millisecondsPerKey)
 {
     for (const wxUniChar character : text)
         PressKey(static_cast<int>(character.GetValue()), wxMOD_NONE, millisecondsPerKey);
+}
+
+void TypeOver(const wxString& text, int millisecondsPerKey)
+{
+    PressKey('a', wxMOD_CONTROL);
+    TypeText(text, millisecondsPerKey);
 }
 
 void PointAt(wxWindow* window, const wxPoint& point)

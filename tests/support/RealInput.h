@@ -37,6 +37,8 @@ void ReleaseKey(int keyCode);
 
 // Types the characters one by one, pausing after each.
 void TypeText(const wxString& text, int millisecondsPerKey = 150);
+// Selects the whole text of the focused field (Ctrl+A) and types text over it.
+void TypeOver(const wxString& text, int millisecondsPerKey = 150);
 
 // Moves the pointer to a point of the window (client coordinates) and clicks the left button
 // there; PointAt only moves it.

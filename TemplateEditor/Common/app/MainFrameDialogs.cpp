@@ -10,6 +10,7 @@
 #include "app/EditorApp.h"
 #include "app/Links.h"
 #include "app/MenuIds.h"
+#include "app/PanelView.h"
 #include "app/Preferences.h"
 #include "app/PreferencesDialog.h"
 #include "midi/MIDIDeviceManager.h"
@@ -17,7 +18,6 @@
 #include "transfers/BulkDumpDialog.h"
 #include "transfers/SelectMIDIDevices.h"
 #include "transfers/UpdateOSDialog.h"
-#include "view/DevicePanel.h"
 
 namespace
 {
@@ -113,7 +113,7 @@ void CMainFrame::OnPortGroups(wxCommandEvent&)
         return;
     HideSettingsWindow();
     wxGetApp().ShowPortGroupsDialog(this, *m_pCurrentTemplate);
-    RepaintSettingsWindow(); // panels that follow a group show its new channel and ports
+    ReloadSettingsWindow(); // panels that follow a group show its new channel and ports
 }
 
 void CMainFrame::OnAudioFXSettings(wxCommandEvent&)

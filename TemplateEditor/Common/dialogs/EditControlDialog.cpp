@@ -9,6 +9,7 @@
 #include "app/MainFrame.h"
 #include "dialogs/NumberTextCtrl.h"
 #include "dialogs/PanelBuilders.h"
+#include "dialogs/PropertyPanel.h"
 #include "model/BaseControlState.h"
 #include "model/PlacedControl.h"
 
@@ -29,7 +30,7 @@ const wxWindowID kSettingsWindowId = 10007;
 }
 
 CEditControlDialog::CEditControlDialog(wxWindow* parent)
-    : wxFrame(parent, kSettingsWindowId, wxGetTranslation(" Control settings"), wxDefaultPosition,
+    : CSettingsWindow(parent, kSettingsWindowId, wxGetTranslation(" Control settings"), wxDefaultPosition,
               wxSize(-1, -1),
               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT |
                   wxTAB_TRAVERSAL | wxWANTS_CHARS,
@@ -68,9 +69,14 @@ bool CEditControlDialog::Show(bool show)
 void CEditControlDialog::RefreshPanels(CPlacedControl* control)
 {
     SetControl(control);
-    Refresh();
+    ReloadPanels();
+}
+
+void CEditControlDialog::ReloadPanels()
+{
     for (wxWindow* child : GetChildren())
-        child->Refresh();
+        if (auto* panel = dynamic_cast<CPropertyPanel*>(child))
+            panel->UpdateControls();
 }
 
 void CEditControlDialog::RebuildPanels(CPlacedControl* control, ePanelBuilder builder)
