@@ -132,16 +132,29 @@ public:
     const std::vector<std::string>& GetFrameCalls() const { return m_frameCalls; }
     int CountFrameCalls(const std::string& call) const;
     void ClearFrameCalls() { m_frameCalls.clear(); }
+    // The benchmarks and the fuzz targets, which never read the calls, time the program without
+    // the recording (on by default).
+    void SetRecordFrameCalls(bool record) { m_recordFrameCalls = record; }
     void SetShownSettingsIndex(int index) { m_shownSettingsIndex = index; }
 
 protected:
     bool Tick() override;
 
 private:
-    void RecordFrameCall(const std::string& call) { m_frameCalls.push_back(call); }
+    void RecordFrameCall(const std::string& call)
+    {
+        if (m_recordFrameCalls)
+            m_frameCalls.push_back(call);
+    }
+    void RecordFrameCall(const char* call)
+    {
+        if (m_recordFrameCalls)
+            m_frameCalls.emplace_back(call);
+    }
     bool Answer(eProfileSwitch question, bool editionAnswer) const;
 
     std::vector<std::string> m_frameCalls;
+    bool m_recordFrameCalls = true;
     std::vector<ProblemReport> m_problemReports;
     int m_shownSettingsIndex = -1;
     CEditorTemplate* m_pCurrentTemplate = nullptr;
