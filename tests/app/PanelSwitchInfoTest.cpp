@@ -68,7 +68,8 @@ TEST(PanelSwitchInfo, RealMouseTheSwitchesSayWhatTheyDoAndWhetherTheyAreOn)
     EXPECT_TRUE(SettleInputUntil([&] { return status() == "Template dump completed"; }, 2000)) << status();
     EXPECT_EQ(panel->GetToolTipText(), kSendOff);
     EXPECT_FALSE(IsListeningForSysEx()) << "a send ends the listen";
-    EXPECT_TRUE(GetTestApp().GetMessages().empty());
+    for (const CTestApp::Message& message : GetTestApp().GetMessages())
+        ADD_FAILURE() << "a message: " << message.text;
 }
 
 } // namespace

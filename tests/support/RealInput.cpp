@@ -1,6 +1,7 @@
 #include "support/RealInput.h"
 
 #include <wx/app.h>
+#include <wx/stopwatch.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -33,8 +34,7 @@ bool SettleInputUntil(const std::function<bool()>& done, int limitMilliseconds)
     {
         if (clock.Time() >= limitMilliseconds)
             return false;
-        wxYield();
-        wxMilliSleep(5);
+        GetTestApp().RunEventLoopFor(10);
     }
     return true;
 }

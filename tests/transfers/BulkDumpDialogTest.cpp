@@ -1,7 +1,6 @@
 // The bulk-dump dialog with a simulated unit on the virtual MIDI system, driven tick by tick.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -335,14 +334,7 @@ TEST_F(BulkDumpDialog, ThePauseLetsTheDialogRunAndACancelInItEndsTheUploadAtOnce
 {
     OpenDumpOfTheUnit();
     dialog->timedPauses = true;
-    auto runEvents = [](int milliseconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (std::chrono::steady_clock::now() < end)
-        {
-            wxYield();
-            wxMilliSleep(5);
-        }
-    };
+    auto runEvents = [](int milliseconds) { GetTestApp().RunEventLoopFor(milliseconds); };
     Click("Upload_Dump");
     PollMIDI(); // entry 1 sent: the pause starts
     ASSERT_EQ(dialog->pauses, std::vector<int>{500});
