@@ -2,9 +2,11 @@
 # tools/startup-bench/idle-cpu.sh [seconds]: the editor's CPU use while nothing happens, with a
 # new template open, under a private X server with a private JACK server and the stand-in unit's
 # ports present (the editor opens them as it would the unit's). Prints the CPU time of all its
-# threads over the period (default 10 s) as a share of one core; with strace installed, also how
-# often it wrote to its X server connection over a second period of the same length. Uses the
-# build folder $TE_BUILD_DIR (default build/). Figures only: it never fails on a high result.
+# threads over the period (default 10 s) as a share of one core, beside two floors measured over
+# the same period (a bare frame with a 20 ms timer, and one JACK client on the same server); with
+# strace installed, also how often it wrote to its X server connection over a second period of
+# the same length. Uses the build folder $TE_BUILD_DIR (default build/). Figures only: it never
+# fails on a high result.
 source "$(dirname "$0")/session.sh"
 seconds="${1:-10}"
 
@@ -28,19 +30,35 @@ done
 case "$(xdotool getwindowname "$window")" in
   *"No Template Loaded"*) echo "The editor opened no template" >&2; exit 1 ;;
 esac
+# The floors, measured over the same period: a bare frame whose 20 ms timer does nothing (what
+# the editor's ticks cost at the least), and the stand-in unit, one JACK client with an input and
+# an output port (what each of the editor's two JACK clients costs at the least, woken in every
+# period of the server).
+"$bare_frame" --tick >/dev/null 2>&1 &
+tick_pid=$!
+session_pids+=("$tick_pid")
 sleep 2 # start-up's own work and first paints are over
 
-# Nanoseconds on a CPU, from the scheduler's account of each thread: the GUI thread (the
-# process's first), and all threads together (the MIDI system's among them).
-cpu_ns() { cat /proc/"$pid"/task/"$1"/schedstat 2>/dev/null | awk '{ print $1 }'; }
-all_ns() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'; }
-gui_before="$(cpu_ns "$pid")"; all_before="$(all_ns)"
+# Nanoseconds on a CPU, from the scheduler's account of each thread: a process's GUI thread (its
+# first), and all its threads together (the editor's MIDI system among them).
+gui_ns() { awk '{ print $1 }' /proc/"$1"/task/"$1"/schedstat 2>/dev/null; }
+all_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'; }
+gui_before="$(gui_ns "$pid")"; all_before="$(all_ns "$pid")"
+tick_before="$(all_ns "$tick_pid")"; unit_before="$(all_ns "$standin_pid")"
 sleep "$seconds"
-gui_after="$(cpu_ns "$pid")"; all_after="$(all_ns)"
-awk -v a="$all_before" -v b="$all_after" -v g="$gui_before" -v h="$gui_after" -v s="$seconds" 'BEGIN {
-  printf "idle CPU with a template open over %d s: %.2f %% of one core\n", s, (b - a) / 1e7 / s
-  printf "  of which the GUI thread: %.2f %%, the other threads (MIDI system): %.2f %%\n", (h - g) / 1e7 / s, ((b - a) - (h - g)) / 1e7 / s
-}'
+gui_after="$(gui_ns "$pid")"; all_after="$(all_ns "$pid")"
+tick_after="$(all_ns "$tick_pid")"; unit_after="$(all_ns "$standin_pid")"
+awk -v all=$(( all_after - all_before )) -v gui=$(( gui_after - gui_before )) -v tick=$(( tick_after - tick_before )) \
+    -v unit=$(( unit_after - unit_before )) -v s="$seconds" '
+  function share(ns) { return ns / 1e7 / s }
+  function times(a, b) { return b > 0 ? sprintf("%.1fx", a / b) : "-" }
+  BEGIN {
+    printf "idle CPU with a template open over %d s: %.2f %% of one core\n", s, share(all)
+    printf "  of which the GUI thread: %.2f %%, the other threads (MIDI system): %.2f %%\n", share(gui), share(all - gui)
+    printf "floors over the same period:\n"
+    printf "  bare wxGTK frame with a 20 ms timer that does nothing: %.2f %% (the GUI thread: %s)\n", share(tick), times(gui, tick)
+    printf "  stand-in unit, one JACK client with two ports:        %.2f %% (the MIDI system: %s)\n", share(unit), times(all - gui, unit)
+  }'
 
 if command -v strace >/dev/null; then
   # The editor's ends of its connections to this X server: the peers of the server's sockets.

@@ -1,6 +1,6 @@
 # Sourced by startup.sh and idle-cpu.sh: a private X server, a private JACK server on its dummy
 # driver with the stand-in unit's ports, and a scratch home, all stopped when the script ends.
-# Sets: here, build, scratch, editor, bare_frame, first_window, standin_unit.
+# Sets: here, build, scratch, editor, bare_frame, first_window, standin_unit, standin_pid.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${TE_BUILD_DIR:-$here/build}"
@@ -47,7 +47,8 @@ session_pids+=($!)
 jack_wait -w -t 30 -s "$JACK_DEFAULT_SERVER" >/dev/null 2>&1 ||
   { echo "The JACK server did not start:" >&2; cat "$scratch/jackd.log" >&2; exit 1; }
 "$standin_unit" </dev/null >"$scratch/unit.log" 2>&1 &
-session_pids+=($!)
+standin_pid=$!
+session_pids+=("$standin_pid")
 for _ in $(seq 1 100); do
   grep -q '^ready' "$scratch/unit.log" 2>/dev/null && break
   sleep 0.05
