@@ -163,7 +163,8 @@ private:
     wxString GetTemplateDisplayName(CEditorTemplate* editorTemplate) const;
     bool IsSettingsWindowShown() const;
     // Reads the file's first SysEx message into the target, marked saved and named after it.
-    bool ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open);
+    // A file that cannot be a template file is not read; refusal then says why for the user.
+    bool ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open, wxString& refusal);
     bool ConfirmStandardTemplate(CEditorTemplate* editorTemplate);
     // Submits the command to the current template's history.
     void SubmitToCurrentTemplate(std::unique_ptr<ICommand> command);

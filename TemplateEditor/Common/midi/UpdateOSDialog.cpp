@@ -163,7 +163,9 @@ void CUpdateOSDialog::OnLoadNewOS(wxCommandEvent&)
     std::unique_ptr<COSUpdateFile> loaded(wxGetApp().CreateOSUpdateFile());
     if (!loaded || !loaded->Load(wxFileName(path)))
     {
-        wxGetApp().ShowMessage("The file \"" + path + "\" is not a valid operating system.", wxOK);
+        const wxString refusal = loaded ? loaded->GetRefusal() : wxString();
+        wxGetApp().ShowMessage(refusal.empty() ? "The file \"" + path + "\" is not a valid operating system." : refusal,
+                               wxOK);
         return;
     }
     m_file = std::move(loaded);

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include <wx/file.h>
 #include <wx/filename.h>
-#include <wx/log.h>
 
 #include "model/SafeFileWrite.h"
 
@@ -52,21 +50,21 @@ bool CSysExStream::IsValid() const
     return std::none_of(m_bytes.begin() + 4, m_bytes.end() - 1, [](unsigned char byte) { return (byte & 0x80) != 0; });
 }
 
-bool CSysExStream::LoadFromFile(const wxFileName& fileName, std::size_t offset)
+bool CSysExStream::LoadFromFile(const wxFileName& fileName, std::size_t offset, eInputFileKind kind)
 {
     std::size_t nextOffset = 0;
-    return LoadFromFile(fileName, offset, nextOffset);
+    return LoadFromFile(fileName, offset, nextOffset, kind);
 }
 
-bool CSysExStream::LoadFromFile(const wxFileName& fileName, std::size_t offset, std::size_t& nextOffset)
+bool CSysExStream::LoadFromFile(const wxFileName& fileName, std::size_t offset, std::size_t& nextOffset,
+                                eInputFileKind kind)
 {
     nextOffset = offset;
-    wxLogNull quiet; // the caller tells the user
-    wxFile file;
-    if (!file.Open(fileName.GetFullPath(), wxFile::read))
+    CInputFile file;
+    if (!file.Open(fileName.GetFullPath(), kind))
         return false;
     m_bytes.clear();
-    if (file.Seek(static_cast<wxFileOffset>(offset)) == wxInvalidOffset)
+    if (!file.Seek(offset))
         return false;
 
     bool inMessage = false;

@@ -70,7 +70,7 @@ bool CTemplateBank::LoadEntryFromFile(int index, const wxString& path, std::size
         return false;
     CSysExStream message;
     std::size_t nextOffset = offset;
-    message.LoadFromFile(wxFileName(path), offset, nextOffset); // a damaged message fails to decode below
+    message.LoadFromFile(wxFileName(path), offset, nextOffset, eBulkDumpFile); // a damaged message fails to decode below
     CTrivexQXTemplate loaded;
     std::size_t position = 0;
     if (!loaded.FromSysEx(message, position))
