@@ -1,6 +1,8 @@
-// The auto-complete word list: what it remembers, in which order, and the completions it offers.
+// The auto-complete word list: what it remembers, in which order, and the completions it offers;
+// the application's abbreviator and word list after start-up.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/AutoCompleteWords.h"
@@ -77,5 +79,29 @@ TEST(AutoCompleteWords, PhrasesAddThemselvesAndEachOfSeveralWords)
     app.AddAutoCompletePhrase("Osc 1 Lvl  ");
     EXPECT_EQ(words.GetWords(), (Words{"Osc 1 Lvl", "Osc", "Lvl"}));
     app.GetAutoCompleteWords() = AutoCompleteWords();
+}
+
+TEST(AutoCompleteWords, APhraseOffersItselfAndEachOfItsWords)
+{
+    CTestApp& app = GetTestApp();
+    app.ClearFrameCalls();
+    app.AddAutoCompletePhrase("Amp Env Attack");
+    app.AddAutoCompletePhrase("Cutoff");
+    EXPECT_EQ(app.GetFrameCalls(),
+              (std::vector<std::string>{"AddAutoCompletePhrase Amp Env Attack", "AddAutoCompleteWord Amp Env Attack",
+                                        "AddAutoCompleteWord Amp", "AddAutoCompleteWord Env",
+                                        "AddAutoCompleteWord Attack", "AddAutoCompletePhrase Cutoff",
+                                        "AddAutoCompleteWord Cutoff"}));
+    app.GetAutoCompleteWords() = AutoCompleteWords();
+}
+
+TEST(StringAbbreviator, StartupFillsTheApplicationsDictionary)
+{
+    CEditorApp& app = wxGetApp();
+    app.FillAbbreviator();
+    EXPECT_EQ(app.GetAbbreviator().GetSize(), 34);
+    EXPECT_EQ(app.GetAbbreviator().Abbreviate("Master Volume", app.GetMaxControlNameLength(),
+                                              eAbbreviateCamelCase),
+              "MstrVol");
 }
 } // namespace

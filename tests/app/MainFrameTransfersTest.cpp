@@ -16,10 +16,10 @@
 #include "app/MenuIds.h"
 #include "app/Preferences.h"
 #include "midi/MIDIDeviceManager.h"
-#include "midi/OldOSDialog.h"
-#include "midi/SelectMIDIDevices.h"
 #include "midi/VirtualMIDIBackend.h"
 #include "model/TrivexQXTemplate.h"
+#include "transfers/OldOSDialog.h"
+#include "transfers/SelectMIDIDevices.h"
 #include "support/TestApp.h"
 #include "support/WxStringPrinter.h"
 

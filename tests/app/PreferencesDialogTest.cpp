@@ -222,15 +222,15 @@ TEST_F(PreferencesDialogTest, PurgingTheRecentFilesEmptiesTheMenuAtOnceEvenWithC
 TEST_F(PreferencesDialogTest, TurningToolTipsOffTakesTheFramesToolTipDown)
 {
     Start(kUsual);
-    m_frame->SetToolTip("Pot 1: CC 20");
+    m_frame->SetPanelToolTip("Pot 1: CC 20");
     RunPreferences([&](wxDialog& dialog) { Click(dialog, wxID_OK); });
-    ASSERT_EQ(m_frame->GetToolTipText(), "Pot 1: CC 20") << "tool tips stay on";
+    ASSERT_EQ(m_frame->GetPanelWindow()->GetToolTipText(), "Pot 1: CC 20") << "tool tips stay on";
 
     RunPreferences([&](wxDialog& dialog) {
         Find<wxCheckBox>(dialog, "Show_Control_Tooltips")->SetValue(false);
         Click(dialog, wxID_OK);
     });
-    EXPECT_EQ(m_frame->GetToolTipText(), "");
+    EXPECT_EQ(m_frame->GetPanelWindow()->GetToolTipText(), "");
     EXPECT_EQ(Preferences().showCtrlToolTips, 0);
 }
 

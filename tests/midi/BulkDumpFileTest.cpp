@@ -9,8 +9,8 @@
 #include <wx/arrstr.h>
 
 #include "midi/BulkDumpFile.h"
-#include "midi/EntryFileDropTarget.h"
 #include "model/TemplateBank.h"
+#include "transfers/EntryFileDropTarget.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 #include "support/WxStringPrinter.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/BaseControlState.h"
-#include "support/TestApp.h"
+#include "support/FakeModelHost.h"
 
 namespace
 {
@@ -43,8 +43,8 @@ CBaseControlState MakeDescribedState(int type)
 class BaseControlState : public ::testing::Test
 {
 protected:
-    void SetUp() override { GetTestApp().ClearFrameCalls(); }
-    int ValueNotifications() const { return GetTestApp().CountFrameCalls("NotifyValueObserver"); }
+    void SetUp() override { GetFakeHost().ClearFrameCalls(); }
+    int ValueNotifications() const { return GetFakeHost().CountFrameCalls("NotifyValueObserver"); }
 };
 
 TEST_F(BaseControlState, Defaults)
@@ -122,7 +122,7 @@ TEST_F(BaseControlState, ClampRules)
     for (const auto& c : cases)
     {
         CBaseControlState state = MakeState(c.type, c.action, c.continuous, c.on, c.off, c.snapshot);
-        GetTestApp().ClearFrameCalls();
+        GetFakeHost().ClearFrameCalls();
         EXPECT_EQ(state.ClampValue(), c.expected != c.snapshot) << c.name;
         EXPECT_EQ(state.GetSnapshotValue(), c.expected) << c.name;
         EXPECT_EQ(ValueNotifications(), c.notified ? 1 : 0) << c.name;
@@ -196,7 +196,7 @@ TEST_F(BaseControlState, SetActionTellsTheActionObservers)
     CBaseControlState state;
     state.SetAction(eActionStep);
     EXPECT_EQ(state.GetAction(), eActionStep);
-    EXPECT_EQ(GetTestApp().GetFrameCalls(), std::vector<std::string>{"NotifyActionObservers"});
+    EXPECT_EQ(GetFakeHost().GetFrameCalls(), std::vector<std::string>{"NotifyActionObservers"});
 }
 
 TEST_F(BaseControlState, HasValueRange)

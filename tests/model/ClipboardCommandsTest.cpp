@@ -12,7 +12,7 @@
 #include "model/PlacedControl.h"
 #include "model/Selection.h"
 #include "model/TrivexQXTemplate.h"
-#include "support/TestApp.h"
+#include "support/FakeModelHost.h"
 #include "support/WxStringPrinter.h"
 #include "TemplateSnapshot.h"
 
@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         ClearClipboard();
-        GetTestApp().ClearFrameCalls();
+        GetFakeHost().ClearFrameCalls();
         // Pots 0-2 and button 24 hold settings; button 25 and pot 3 are free.
         MakeCC(State(0), "Cutoff", 74, 64);
         MakeCC(State(1), "Reso", 71, 100);
@@ -50,7 +50,7 @@ protected:
         MakeCC(State(kButton), "Hold", 64, 10);
         State(kButton).SetAction(eActionToggle);
         templ.ValidateControls();
-        GetTestApp().ClearMessages();
+        GetFakeHost().ClearMessages();
     }
     void TearDown() override { ClearClipboard(); }
 
@@ -67,7 +67,7 @@ protected:
         }
         return selection;
     }
-    bool Called(const std::string& call) const { return GetTestApp().CountFrameCalls(call) > 0; }
+    bool Called(const std::string& call) const { return GetFakeHost().CountFrameCalls(call) > 0; }
 
     // Submits the command and checks that Undo and Redo bring back the template as it was before and
     // after it, field by field and in the encoded message.
@@ -123,11 +123,11 @@ TEST_F(ClipboardCommands, PasteGivesTheCopiedStateAndIsUndone)
     EXPECT_EQ(State(3).GetSnapshotValue(), 64);
 
     // After an Undo the target is deselected, after a Redo selected; the window is hidden each time.
-    GetTestApp().ClearFrameCalls();
+    GetFakeHost().ClearFrameCalls();
     templ.Undo();
     EXPECT_TRUE(Called("SelectControl 3 0"));
     EXPECT_TRUE(Called("HideControlSettings"));
-    GetTestApp().ClearFrameCalls();
+    GetFakeHost().ClearFrameCalls();
     templ.Redo();
     EXPECT_TRUE(Called("SelectControl 3 1"));
     EXPECT_TRUE(Called("HideControlSettings"));
@@ -177,12 +177,12 @@ TEST_F(ClipboardCommands, DeleteBlanksTheControlsAndKeepsTheirKind)
     // The cleared controls are deselected after a Do, selected again after an Undo.
     templ.Undo();
     templ.Undo();
-    GetTestApp().ClearFrameCalls();
+    GetFakeHost().ClearFrameCalls();
     templ.Undo();
     EXPECT_TRUE(Called("SelectControl 0 1"));
     EXPECT_TRUE(Called("SelectControl 24 1"));
     EXPECT_TRUE(Called("HideControlSettings"));
-    GetTestApp().ClearFrameCalls();
+    GetFakeHost().ClearFrameCalls();
     templ.Redo();
     EXPECT_TRUE(Called("SelectControl 0 0"));
 }

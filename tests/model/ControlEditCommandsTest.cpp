@@ -13,7 +13,7 @@
 #include "model/PlacedControl.h"
 #include "model/PortEnableCommands.h"
 #include "model/TrivexQXTemplate.h"
-#include "support/TestApp.h"
+#include "support/FakeModelHost.h"
 #include "support/WxStringPrinter.h"
 #include "TemplateSnapshot.h"
 
@@ -42,10 +42,10 @@ class ControlEditCommands : public ::testing::Test
 protected:
     void SetUp() override
     {
-        GetTestApp().ClearFrameCalls();
-        GetTestApp().SetShownSettingsIndex(-1);
+        GetFakeHost().ClearFrameCalls();
+        GetFakeHost().SetShownSettingsIndex(-1);
     }
-    void TearDown() override { GetTestApp().SetShownSettingsIndex(-1); }
+    void TearDown() override { GetFakeHost().SetShownSettingsIndex(-1); }
 
     // The template's control, with its state set up as a loaded template holds it.
     CPlacedControl Control(int index, const StateSetup& setup = MakeCC)
@@ -56,7 +56,7 @@ protected:
         return control;
     }
     CBaseControlState& State(int index) { return *templ.GetControlState(index); }
-    bool Called(const std::string& call) const { return GetTestApp().CountFrameCalls(call) > 0; }
+    bool Called(const std::string& call) const { return GetFakeHost().CountFrameCalls(call) > 0; }
 
     CTrivexQXTemplate templ;
 };
@@ -204,7 +204,7 @@ TEST_F(ControlEditCommands, UndoOfARangeBringsBackTheClampedSnapshotValue)
     EXPECT_TRUE(Called("NotifyValueObserver"));
     const TemplateSnapshot after = TakeSnapshot(templ);
 
-    GetTestApp().ClearFrameCalls();
+    GetFakeHost().ClearFrameCalls();
     templ.Undo();
     EXPECT_EQ(State(kPot).GetOnValue(), 127);
     EXPECT_EQ(State(kPot).GetSnapshotValue(), 100);
@@ -246,16 +246,16 @@ TEST_F(ControlEditCommands, TypeChangeOnA14BitEncoderIsUndoneWithItsFormatAndFla
     EXPECT_TRUE(State(kEncoder).IsOptionFlagC());
     // The settings window is emptied now and rebuilt for the control at the next idle pass.
     const std::vector<std::string> editLater = {"ClearControlSettings", "SetPendingEdit 8", "SelectControl 8 1"};
-    auto calls = GetTestApp().GetFrameCalls();
+    auto calls = GetFakeHost().GetFrameCalls();
     EXPECT_NE(std::search(calls.begin(), calls.end(), editLater.begin(), editLater.end()), calls.end());
     const TemplateSnapshot after = TakeSnapshot(templ);
 
-    GetTestApp().ClearFrameCalls();
+    GetFakeHost().ClearFrameCalls();
     templ.Undo();
     EXPECT_TRUE(SameTemplate(before, TakeSnapshot(templ)));
     EXPECT_EQ(State(kEncoder).GetDisplayFormat(), eDisplay14Bit);
     EXPECT_FALSE(State(kEncoder).IsOptionFlagC());
-    calls = GetTestApp().GetFrameCalls();
+    calls = GetFakeHost().GetFrameCalls();
     EXPECT_NE(std::search(calls.begin(), calls.end(), editLater.begin(), editLater.end()), calls.end());
     EXPECT_FALSE(Called("HideControlSettings"));
     EXPECT_FALSE(Called("RebuildControlSettings 8 " + std::to_string(ChoosePanelBuilder(kEncoder, eMIDINRPN))));
@@ -264,7 +264,7 @@ TEST_F(ControlEditCommands, TypeChangeOnA14BitEncoderIsUndoneWithItsFormatAndFla
     EXPECT_TRUE(SameTemplate(after, TakeSnapshot(templ)));
 
     // Without the edit flag the settings window is left alone.
-    GetTestApp().ClearFrameCalls();
+    GetFakeHost().ClearFrameCalls();
     templ.SubmitCommand(std::make_unique<CSetControlTypeCommand>(&encoder, eMIDICC, false));
     EXPECT_FALSE(Called("SetPendingEdit 8"));
 }
@@ -273,9 +273,9 @@ TEST_F(ControlEditCommands, ActionObserversAreToldOnDoAndOnUndo)
 {
     CPlacedControl button = Control(kButton);
     templ.SubmitCommand(std::make_unique<CSetActionCommand>(&button, eActionMomentary));
-    EXPECT_EQ(GetTestApp().CountFrameCalls("NotifyActionObservers"), 1);
+    EXPECT_EQ(GetFakeHost().CountFrameCalls("NotifyActionObservers"), 1);
     templ.Undo();
-    EXPECT_EQ(GetTestApp().CountFrameCalls("NotifyActionObservers"), 2);
+    EXPECT_EQ(GetFakeHost().CountFrameCalls("NotifyActionObservers"), 2);
     EXPECT_EQ(State(kButton).GetAction(), eActionNormal);
 }
 
@@ -289,15 +289,15 @@ TEST_F(ControlEditCommands, RefreshShowsTheControlAndKeepsTheWindowOpen)
     EXPECT_FALSE(Called("HideControlSettings"));
 
     // Renaming a control whose settings are shown refreshes the window in place.
-    GetTestApp().SetShownSettingsIndex(kPot);
-    GetTestApp().ClearFrameCalls();
+    GetFakeHost().SetShownSettingsIndex(kPot);
+    GetFakeHost().ClearFrameCalls();
     templ.SubmitCommand(std::make_unique<CSetNameCommand>(&pot, "Reso", true));
     templ.Undo();
     EXPECT_TRUE(Called("RefreshControlSettings 0"));
     EXPECT_EQ(templ.GetRedoName(), "Set Control Name");
 
     // A rename without refresh leaves the window as it is.
-    GetTestApp().ClearFrameCalls();
+    GetFakeHost().ClearFrameCalls();
     templ.SubmitCommand(std::make_unique<CSetNameCommand>(&pot, "Reso", false));
     templ.Undo();
     EXPECT_FALSE(Called("RefreshControlSettings 0"));

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "model/AbbreviationDictionary.h"
 #include "model/PluginData.h"
-#include "support/TestApp.h"
+#include "support/FakeModelHost.h"
 #include "support/WxStringPrinter.h"
 #include "support/TestTemplate.h"
 
@@ -17,11 +18,11 @@ class EditorTemplateControls : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CTestApp& app = GetTestApp();
-        if (app.GetAbbreviator().GetSize() == 0)
-            app.FillAbbreviator();
-        app.ClearMessages();
-        app.ClearFrameCalls();
+        CFakeModelHost& host = GetFakeHost();
+        if (host.GetAbbreviator().GetSize() == 0)
+            AddStandardAbbreviations(host.GetAbbreviator());
+        host.ClearMessages();
+        host.ClearFrameCalls();
     }
 
     static void SetState(CTestTemplate& templ, int index, eMIDIControlType type, const wxString& name)
@@ -31,7 +32,7 @@ protected:
         state->SetName(name);
     }
 
-    static const std::vector<CTestApp::Message>& Messages() { return GetTestApp().GetMessages(); }
+    static const std::vector<CFakeModelHost::Message>& Messages() { return GetFakeHost().GetMessages(); }
 };
 
 const char* const kDroppedNotice =
@@ -107,25 +108,13 @@ TEST_F(EditorTemplateControls, ImportTakesSupportedStatesOnceWithShortenedNames)
     EXPECT_EQ(templ.GetImportedControl(2), nullptr);
     ASSERT_EQ(Messages().size(), 1u) << "one notice for every dropped control";
     EXPECT_EQ(Messages()[0].text, kDroppedNotice);
-    EXPECT_EQ(GetTestApp().CountFrameCalls("AddAutoCompletePhrase Master Volume"), 1);
-    EXPECT_EQ(GetTestApp().CountFrameCalls("AddAutoCompletePhrase MstrVol"), 1);
-    EXPECT_EQ(GetTestApp().CountFrameCalls("AddAutoCompletePhrase Cutoff"), 2);
+    EXPECT_EQ(GetFakeHost().CountFrameCalls("AddAutoCompletePhrase Master Volume"), 1);
+    EXPECT_EQ(GetFakeHost().CountFrameCalls("AddAutoCompletePhrase MstrVol"), 1);
+    EXPECT_EQ(GetFakeHost().CountFrameCalls("AddAutoCompletePhrase Cutoff"), 2);
 
     templ.ImportControls(source);
     EXPECT_EQ(templ.GetImportedControlCount(), 2u) << "states already imported are not added again";
     EXPECT_EQ(templ.GetControlState(templ.GetLastControlIndex() + 2), templ.GetImportedControl(1));
-}
-
-TEST_F(EditorTemplateControls, APhraseOffersItselfAndEachOfItsWords)
-{
-    CTestApp& app = GetTestApp();
-    app.AddAutoCompletePhrase("Amp Env Attack");
-    app.AddAutoCompletePhrase("Cutoff");
-    EXPECT_EQ(app.GetFrameCalls(),
-              (std::vector<std::string>{"AddAutoCompletePhrase Amp Env Attack", "AddAutoCompleteWord Amp Env Attack",
-                                        "AddAutoCompleteWord Amp", "AddAutoCompleteWord Env",
-                                        "AddAutoCompleteWord Attack", "AddAutoCompletePhrase Cutoff",
-                                        "AddAutoCompleteWord Cutoff"}));
 }
 
 TEST_F(EditorTemplateControls, ImportOfDisabledStatesAddsAndShowsNothing)
@@ -192,7 +181,7 @@ TEST_F(EditorTemplateControls, APluginMapsOneParameterPerControl)
     };
     for (const PluginCase& c : cases)
     {
-        GetTestApp().ClearMessages();
+        GetFakeHost().ClearMessages();
         CTestTemplate templ(c.controls);
         templ.SetNamed(true);
         templ.ImportPluginData(MakePlugin(c.parameters));
@@ -288,12 +277,12 @@ TEST_F(EditorTemplateControls, AssignCopiesThroughACompleteMessageAndEmptiesTheH
     templ.SetNamed(true);
     templ.MarkSaved(true);
 
-    CTestApp& app = GetTestApp();
-    app.SetBulkStreamMode(true);
+    CFakeModelHost& host = GetFakeHost();
+    host.SetBulkStreamMode(true);
     templ.Assign(other);
     EXPECT_FALSE(other.WasBuiltInBulkStreamMode()) << "the other template writes a complete message";
-    EXPECT_TRUE(app.IsBulkStreamMode()) << "the mode is restored";
-    app.SetBulkStreamMode(false);
+    EXPECT_TRUE(host.IsBulkStreamMode()) << "the mode is restored";
+    host.SetBulkStreamMode(false);
 
     EXPECT_EQ(templ.ToSysEx(), other.ToSysEx());
     EXPECT_EQ(templ.GetRawBytes(), other.ToSysEx());

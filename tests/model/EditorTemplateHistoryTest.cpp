@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/MetaCommand.h"
-#include "support/TestApp.h"
+#include "support/FakeModelHost.h"
 #include "support/WxStringPrinter.h"
 #include "support/TestTemplate.h"
 
@@ -63,7 +63,7 @@ private:
 class EditorTemplateHistory : public ::testing::Test
 {
 protected:
-    void SetUp() override { GetTestApp().ClearFrameCalls(); }
+    void SetUp() override { GetFakeHost().ClearFrameCalls(); }
 
     void Submit(int value, bool refreshAnswer = true)
     {
@@ -146,15 +146,15 @@ TEST_F(EditorTemplateHistory, HidesTheSettingsWindowOnlyWhenARefreshAsksForIt)
 {
     Submit(1, false);
     Submit(2, false);
-    EXPECT_EQ(GetTestApp().CountFrameCalls("HideControlSettings"), 0) << "Refresh is not asked without a tail";
+    EXPECT_EQ(GetFakeHost().CountFrameCalls("HideControlSettings"), 0) << "Refresh is not asked without a tail";
 
     templ.Undo();
-    EXPECT_EQ(GetTestApp().CountFrameCalls("HideControlSettings"), 1);
+    EXPECT_EQ(GetFakeHost().CountFrameCalls("HideControlSettings"), 1);
     templ.Redo();
-    EXPECT_EQ(GetTestApp().CountFrameCalls("HideControlSettings"), 2);
+    EXPECT_EQ(GetFakeHost().CountFrameCalls("HideControlSettings"), 2);
     templ.Undo();
     Submit(3, false);
-    EXPECT_EQ(GetTestApp().CountFrameCalls("HideControlSettings"), 4);
+    EXPECT_EQ(GetFakeHost().CountFrameCalls("HideControlSettings"), 4);
 
 }
 
@@ -168,31 +168,31 @@ TEST_F(EditorTemplateHistory, RefreshesThatAnswerTrueKeepTheSettingsWindow)
     Submit(3);
     EXPECT_EQ(log, (std::vector<std::string>{"do1", "do2", "undo2", "refreshUndone2", "do2", "refreshDone2",
                                              "undo2", "refreshUndone2", "do3", "refreshDone3"}));
-    EXPECT_EQ(GetTestApp().CountFrameCalls("HideControlSettings"), 0);
+    EXPECT_EQ(GetFakeHost().CountFrameCalls("HideControlSettings"), 0);
 }
 
 TEST_F(EditorTemplateHistory, RefreshesTheFrameAfterEveryChangeAndFocusesItAfterUndoAndRedo)
 {
     Submit(1);
-    EXPECT_EQ(GetTestApp().GetFrameCalls(), kFrameRefresh(true, false));
+    EXPECT_EQ(GetFakeHost().GetFrameCalls(), kFrameRefresh(true, false));
 
-    GetTestApp().ClearFrameCalls();
+    GetFakeHost().ClearFrameCalls();
     templ.Undo();
     std::vector<std::string> expected = kFrameRefresh(false, true);
     expected.push_back("FocusMainFrame");
-    EXPECT_EQ(GetTestApp().GetFrameCalls(), expected);
+    EXPECT_EQ(GetFakeHost().GetFrameCalls(), expected);
 
-    GetTestApp().ClearFrameCalls();
+    GetFakeHost().ClearFrameCalls();
     templ.Redo();
     expected = kFrameRefresh(true, false);
     expected.push_back("FocusMainFrame");
-    EXPECT_EQ(GetTestApp().GetFrameCalls(), expected);
+    EXPECT_EQ(GetFakeHost().GetFrameCalls(), expected);
 
-    GetTestApp().ClearFrameCalls();
+    GetFakeHost().ClearFrameCalls();
     templ.Redo();
     templ.Undo();
     templ.Undo();
-    EXPECT_EQ(GetTestApp().CountFrameCalls("FocusMainFrame"), 1) << "nothing to redo, nothing more to undo";
+    EXPECT_EQ(GetFakeHost().CountFrameCalls("FocusMainFrame"), 1) << "nothing to redo, nothing more to undo";
     EXPECT_EQ(slots[0], 0);
 }
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "support/SysExBytes.h"
-#include "support/TestApp.h"
 #include "support/TestTemplate.h"
 
 namespace

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "model/DeviceProfile.h"
 #include "model/KeyboardZone.h"
-#include "support/TestApp.h"
+#include "model/ModelServices.h"
 
 TEST(KeyboardZone, ResetWithAndWithoutPorts)
 {
@@ -20,7 +21,7 @@ TEST(KeyboardZone, ResetWithAndWithoutPorts)
     zone.EnableUSBPort3(true);
     zone.Reset(true);
     EXPECT_TRUE(zone.IsMIDIPort1Enabled());
-    EXPECT_EQ(zone.IsMIDIPort2Enabled(), wxGetApp().HasMIDIPort2());
+    EXPECT_EQ(zone.IsMIDIPort2Enabled(), GetDeviceProfile().HasMIDIPort2());
     EXPECT_TRUE(zone.IsUSBPortEnabled());
     EXPECT_FALSE(zone.IsUSBPort2Enabled());
     EXPECT_FALSE(zone.IsUSBPort3Enabled());
@@ -60,7 +61,7 @@ TEST(KeyboardZone, ActiveWhenSendingToAPortTheUnitHas)
         {"USB Port 2", &CKeyboardZone::EnableUSBPort2, true},
         {"USB Port 3", &CKeyboardZone::EnableUSBPort3, false},
     };
-    ASSERT_TRUE(wxGetApp().HasMIDIPort2() && wxGetApp().HasUSBPort2());
+    ASSERT_TRUE(GetDeviceProfile().HasMIDIPort2() && GetDeviceProfile().HasUSBPort2());
     for (const auto& c : cases)
     {
         CKeyboardZone zone;

@@ -10,8 +10,8 @@
 #include "model/TemplateTypeDetection.h"
 #include "model/TrivexJVTemplate.h"
 #include "model/TrivexTemplate.h"
+#include "support/FakeModelHost.h"
 #include "support/SysExBytes.h"
-#include "support/TestApp.h"
 
 namespace
 {
@@ -22,12 +22,12 @@ bool Decode(Unit& unit, const CSysExStream& message)
     return unit.FromSysEx(message, position);
 }
 
-// Sets the application's bulk stream mode for one test.
+// Sets the host's bulk stream mode for one test.
 class BulkStreamMode
 {
 public:
-    explicit BulkStreamMode(bool on) : m_was(wxGetApp().IsBulkStreamMode()) { wxGetApp().SetBulkStreamMode(on); }
-    ~BulkStreamMode() { wxGetApp().SetBulkStreamMode(m_was); }
+    explicit BulkStreamMode(bool on) : m_was(GetFakeHost().IsBulkStreamMode()) { GetFakeHost().SetBulkStreamMode(on); }
+    ~BulkStreamMode() { GetFakeHost().SetBulkStreamMode(m_was); }
 
 private:
     bool m_was;
@@ -280,7 +280,7 @@ TEST(BrixelTemplate, NewTemplateMessage)
 
 TEST(BrixelTemplate, RepairClearsWhatTheUnitCannotHold)
 {
-    CTestApp& app = GetTestApp();
+    CFakeModelHost& host = GetFakeHost();
     CBrixelTemplate unit;
     unit.GetControlState(3)->EnableMIDIPort2(true);
     unit.GetControlState(40)->SetOptionFlagA(true);
@@ -289,30 +289,30 @@ TEST(BrixelTemplate, RepairClearsWhatTheUnitCannotHold)
     unit.GetFurtherState(0)->EnableMIDIPort2(true);
     unit.GetLocals().SetSynthByControl(5);
     unit.MarkSaved(true);
-    app.ClearMessages();
+    host.ClearMessages();
     unit.ValidateControls();
     EXPECT_FALSE(unit.GetControlState(3)->IsMIDIPort2Enabled());
     EXPECT_FALSE(unit.GetControlState(40)->IsOptionFlagA());
     EXPECT_EQ(unit.GetControlState(25)->GetDisplayFormat(), eDisplay0To127);
     EXPECT_TRUE(unit.GetFurtherState(0)->IsMIDIPort2Enabled()) << "no index reaches the further states";
     EXPECT_EQ(unit.GetLocals().GetSynthByControl(), 0);
-    ASSERT_EQ(app.GetMessages().size(), 1u);
-    EXPECT_EQ(app.GetMessages()[0].text, "Some controls in this template contain incorrect data.  They will be changed to "
+    ASSERT_EQ(host.GetMessages().size(), 1u);
+    EXPECT_EQ(host.GetMessages()[0].text, "Some controls in this template contain incorrect data.  They will be changed to "
                                          "the correct values - please save this template again.");
     EXPECT_FALSE(unit.IsSaved());
 
     // Nothing to repair: no notice.
-    app.ClearMessages();
+    host.ClearMessages();
     unit.MarkSaved(true);
     unit.ValidateControls();
-    EXPECT_TRUE(app.GetMessages().empty());
+    EXPECT_TRUE(host.GetMessages().empty());
     EXPECT_TRUE(unit.IsSaved());
 
     // Retained byte 3 alone brings the notice.
     unit.GetLocals().SetRetainedByte(3, 9);
     unit.ValidateControls();
     EXPECT_EQ(unit.GetLocals().GetRetainedByte(3), 0);
-    EXPECT_EQ(app.GetMessages().size(), 1u);
+    EXPECT_EQ(host.GetMessages().size(), 1u);
     EXPECT_FALSE(unit.IsSaved());
-    app.ClearMessages();
+    host.ClearMessages();
 }

@@ -15,7 +15,6 @@
 #include "model/TrivexJVTemplate.h"
 #include "model/TrivexTemplate.h"
 #include "support/SysExBytes.h"
-#include "support/TestApp.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "model/BaseControlState.h"
 #include "model/PanelBuilder.h"
 #include "model/PlacedControl.h"
-#include "support/TestApp.h"
+#include "support/FakeModelHost.h"
 
 namespace
 {
@@ -32,11 +32,11 @@ class PlacedControl : public ::testing::Test
 protected:
     void SetUp() override
     {
-        GetTestApp().ClearFrameCalls();
-        GetTestApp().SetShownSettingsIndex(-1);
+        GetFakeHost().ClearFrameCalls();
+        GetFakeHost().SetShownSettingsIndex(-1);
     }
-    void TearDown() override { GetTestApp().SetShownSettingsIndex(-1); }
-    const std::vector<std::string>& Calls() const { return GetTestApp().GetFrameCalls(); }
+    void TearDown() override { GetFakeHost().SetShownSettingsIndex(-1); }
+    const std::vector<std::string>& Calls() const { return GetFakeHost().GetFrameCalls(); }
 };
 
 TEST_F(PlacedControl, SetStateTakesTheKindFromTheProfileAndClamps)
@@ -54,7 +54,7 @@ TEST_F(PlacedControl, SetStateTakesTheKindFromTheProfileAndClamps)
     button.SetState(&buttonState);
     EXPECT_FALSE(buttonState.IsContinuous());
     EXPECT_EQ(buttonState.GetSnapshotValue(), 10);
-    EXPECT_EQ(GetTestApp().CountFrameCalls("NotifyValueObserver"), 2);
+    EXPECT_EQ(GetFakeHost().CountFrameCalls("NotifyValueObserver"), 2);
 
     button.SetState(nullptr);
     EXPECT_EQ(button.GetState(), nullptr);
@@ -104,7 +104,7 @@ TEST_F(PlacedControl, DeferredEditEmptiesTheWindowAndLeavesThePendingEdit)
 {
     CBaseControlState state = MakeCC(0, 0);
     CPlacedControl button(kButton, &state);
-    GetTestApp().SetShownSettingsIndex(kButton);
+    GetFakeHost().SetShownSettingsIndex(kButton);
     button.Edit(true);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"ClearControlSettings", "SetPendingEdit 24", "SelectControl 24 1"}));
 }
@@ -113,7 +113,7 @@ TEST_F(PlacedControl, EditOfTheShownControlRefreshesInPlace)
 {
     CBaseControlState state = MakeCC(0, 0);
     CPlacedControl button(kButton, &state);
-    GetTestApp().SetShownSettingsIndex(kButton);
+    GetFakeHost().SetShownSettingsIndex(kButton);
     button.Edit(false);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"RefreshControlSettings 24", "SelectControl 24 1"}));
 }
@@ -122,14 +122,14 @@ TEST_F(PlacedControl, EditOfAnotherControlRebuildsWithItsPanels)
 {
     CBaseControlState state = MakeCC(0, 0);
     CPlacedControl pot(kPot, &state);
-    GetTestApp().SetShownSettingsIndex(kButton);
+    GetFakeHost().SetShownSettingsIndex(kButton);
     pot.Edit(false);
     const std::string rebuild = "RebuildControlSettings 0 " + std::to_string(eCCPanels);
     EXPECT_EQ(Calls(), (std::vector<std::string>{rebuild, "SelectControl 0 1"}));
 
-    GetTestApp().ClearFrameCalls();
+    GetFakeHost().ClearFrameCalls();
     CPlacedControl unbound(kButton);
-    GetTestApp().SetShownSettingsIndex(-1);
+    GetFakeHost().SetShownSettingsIndex(-1);
     unbound.Edit(false);
     EXPECT_EQ(Calls().front(), "RebuildControlSettings 24 " + std::to_string(eNoPanels));
 }

@@ -8,7 +8,7 @@
 #include "model/PlacedControl.h"
 #include "model/Selection.h"
 #include "model/TrivexQXTemplate.h"
-#include "support/TestApp.h"
+#include "support/FakeModelHost.h"
 
 namespace
 {
@@ -111,17 +111,17 @@ TEST(Selection, SameIndexesAndAssign)
 TEST(Selection, OpenEditorOpensOnlyASingleControl)
 {
     CBaseControlState state;
-    CTestApp& app = GetTestApp();
-    app.ClearFrameCalls();
+    CFakeModelHost& host = GetFakeHost();
+    host.ClearFrameCalls();
     EXPECT_EQ(CSelection().OpenEditor(), 0);
     CSelection three = Of({1, 2, 3}, &state);
     EXPECT_EQ(three.OpenEditor(), 2);
-    EXPECT_TRUE(app.GetFrameCalls().empty());
+    EXPECT_TRUE(host.GetFrameCalls().empty());
 
     CSelection one = Of({4}, &state);
     EXPECT_EQ(one.OpenEditor(), 0);
-    EXPECT_EQ(app.CountFrameCalls("SelectControl 4 1"), 1);
-    EXPECT_EQ(app.GetFrameCalls().size(), 2u); // rebuilt for control 4, then selected
+    EXPECT_EQ(host.CountFrameCalls("SelectControl 4 1"), 1);
+    EXPECT_EQ(host.GetFrameCalls().size(), 2u); // rebuilt for control 4, then selected
 }
 
 TEST(Selection, CanPasteOnto)

@@ -4,7 +4,6 @@
 
 #include "model/AbbreviationDictionary.h"
 #include "model/StringAbbreviator.h"
-#include "support/TestApp.h"
 #include "support/WxStringPrinter.h"
 
 namespace
@@ -134,16 +133,6 @@ TEST(StringAbbreviator, AWordAddedTwiceKeepsItsFirstAbbreviation)
     EXPECT_EQ(abbreviator.GetSize(), 1);
     EXPECT_EQ(abbreviator.GetKey(0), "feedback");
     EXPECT_EQ(abbreviator.Lookup("fEEDBACK"), "Fb.");
-}
-
-TEST(StringAbbreviator, StartupFillsTheApplicationsDictionary)
-{
-    CEditorApp& app = wxGetApp();
-    app.FillAbbreviator();
-    EXPECT_EQ(app.GetAbbreviator().GetSize(), 34);
-    EXPECT_EQ(app.GetAbbreviator().Abbreviate("Master Volume", app.GetMaxControlNameLength(),
-                                              eAbbreviateCamelCase),
-              "MstrVol");
 }
 
 TEST(AbbreviationHelpers, SplitWordsJoinNumbers)

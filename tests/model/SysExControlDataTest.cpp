@@ -2,8 +2,9 @@
 
 #include <vector>
 
+#include "model/DeviceProfile.h"
+#include "model/ModelServices.h"
 #include "model/SysExControlData.h"
-#include "support/TestApp.h"
 
 namespace
 {
@@ -57,7 +58,7 @@ TEST(SysExControlData, DefaultRecordHoldsTheProfilesDataBytes)
     EXPECT_EQ(record.GetFlag(), 0);
     EXPECT_EQ(record.GetLength(), 1);
     EXPECT_EQ(record.GetPosition(), 0);
-    ASSERT_EQ(record.GetDataSize(), wxGetApp().GetMaxSysExDataLength());
+    ASSERT_EQ(record.GetDataSize(), GetDeviceProfile().GetMaxSysExDataLength());
     for (int i = 0; i < record.GetDataSize(); ++i)
         EXPECT_EQ(record.GetDataByte(i), 0) << i;
     EXPECT_EQ(CSysExControlData::Format(record), "");

@@ -5,11 +5,12 @@
 
 #include <wx/filename.h>
 
+#include "model/DeviceProfile.h"
+#include "model/ModelServices.h"
 #include "model/QRackTemplate.h"
 #include "model/TemplateBank.h"
 #include "support/ScratchFolder.h"
 #include "support/SysExBytes.h"
-#include "support/TestApp.h"
 
 namespace
 {
@@ -71,7 +72,7 @@ TEST(TemplateBank, NewBankNumbersItsEntries)
 
 TEST(TemplateBank, ProfileCreatesTheBank)
 {
-    const std::unique_ptr<ITemplateBank> bank(wxGetApp().CreateTemplateBank());
+    const std::unique_ptr<ITemplateBank> bank(GetDeviceProfile().CreateTemplateBank());
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(bank->GetCount(), 40);
 }

@@ -14,8 +14,8 @@
 #include "model/TrivexJVTemplate.h"
 #include "model/TrivexQXTemplate.h"
 #include "model/TrivexTemplate.h"
+#include "support/FakeModelHost.h"
 #include "support/SysExBytes.h"
-#include "support/TestApp.h"
 
 namespace
 {
@@ -75,7 +75,7 @@ Loaded Load(const CSysExStream& message)
 int CountMessages(const wxString& text)
 {
     int count = 0;
-    for (const CTestApp::Message& message : GetTestApp().GetMessages())
+    for (const CFakeModelHost::Message& message : GetFakeHost().GetMessages())
         count += message.text == text ? 1 : 0;
     return count;
 }
@@ -83,8 +83,8 @@ int CountMessages(const wxString& text)
 class ConvertUnit : public ::testing::TestWithParam<Unit>
 {
 protected:
-    void SetUp() override { GetTestApp().ClearMessages(); }
-    void TearDown() override { GetTestApp().ClearMessages(); }
+    void SetUp() override { GetFakeHost().ClearMessages(); }
+    void TearDown() override { GetFakeHost().ClearMessages(); }
 };
 } // namespace
 
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Units, ConvertUnit, ::testing::ValuesIn(kUnits),
 
 TEST(ConvertTemplate, JVButtonsThatNoControlTakesStayImported)
 {
-    GetTestApp().ClearMessages();
+    GetFakeHost().ClearMessages();
     CTrivexJVTemplate source;
     for (int index = 0; index <= source.GetLastControlIndex(); ++index)
     {
@@ -263,7 +263,7 @@ TEST(ConvertTemplate, ConvertedSysExControlsPointOnlyAtTheBytesKept)
     bytes[record + 28] = 15;        // the value at data byte 15, which does not survive
     for (std::size_t i = 0; i < 18; ++i)
         bytes[record + 29 + i] = static_cast<unsigned char>(i);
-    GetTestApp().ClearMessages();
+    GetFakeHost().ClearMessages();
     const Loaded loaded = Load(RawStream(bytes));
     ASSERT_TRUE(loaded.result);
     const CSysExControlData data = loaded.target->GetControlState(0)->GetSysExData();

@@ -5,14 +5,14 @@
 
 #include "model/TemplateDataCommands.h"
 #include "model/TrivexQXTemplate.h"
-#include "support/TestApp.h"
+#include "support/FakeModelHost.h"
 #include "support/WxStringPrinter.h"
 
 class TemplateDataCommands : public ::testing::Test
 {
 protected:
-    void SetUp() override { GetTestApp().ClearFrameCalls(); }
-    bool Called(const std::string& call) const { return GetTestApp().CountFrameCalls(call) > 0; }
+    void SetUp() override { GetFakeHost().ClearFrameCalls(); }
+    bool Called(const std::string& call) const { return GetFakeHost().CountFrameCalls(call) > 0; }
 
     // Submits, then checks that Undo and Redo give the encoded message as it was before and after,
     // and that both hide the settings window.
@@ -24,12 +24,12 @@ protected:
         const CSysExStream after = templ.BuildSysEx();
         EXPECT_FALSE(before == after);
 
-        GetTestApp().ClearFrameCalls();
+        GetFakeHost().ClearFrameCalls();
         templ.Undo();
         EXPECT_TRUE(templ.BuildSysEx() == before);
         EXPECT_TRUE(Called("HideControlSettings"));
         EXPECT_EQ(templ.GetRedoName(), name);
-        GetTestApp().ClearFrameCalls();
+        GetFakeHost().ClearFrameCalls();
         templ.Redo();
         EXPECT_TRUE(templ.BuildSysEx() == after);
         EXPECT_TRUE(Called("HideControlSettings"));
@@ -80,7 +80,7 @@ TEST_F(TemplateDataCommands, TemplateSettingsRefreshTheFrameThroughItsTemplate)
     EXPECT_EQ(templ.GetTitle(), "Orvanta - Strings");
     EXPECT_EQ(templ.GetLocalData().GetVelocityCurve(), 4);
 
-    GetTestApp().ClearFrameCalls();
+    GetFakeHost().ClearFrameCalls();
     templ.Undo();
     EXPECT_EQ(templ.GetTitle(), titleBefore);
     EXPECT_TRUE(Called("ReselectCurrentTemplate"));

@@ -7,12 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/Preferences.h"
+#include "model/DeviceProfile.h"
+#include "model/ModelServices.h"
 #include "model/TemplateLoading.h"
 #include "model/TrivexQXTemplate.h"
+#include "support/FakeModelHost.h"
 #include "support/ScratchFolder.h"
 #include "support/SysExBytes.h"
-#include "support/TestApp.h"
 #include "support/WxStringPrinter.h"
 
 namespace
@@ -28,9 +29,9 @@ protected:
         if (old)
             m_oldStateHome = old;
         setenv("XDG_STATE_HOME", (m_folder / "state").c_str(), 1);
-        Preferences().sendErrorsHome = 1;
-        GetTestApp().ClearProblemReports();
-        GetTestApp().ClearMessages();
+        GetFakeHost().SetSendErrorsHome(true);
+        GetFakeHost().ClearProblemReports();
+        GetFakeHost().ClearMessages();
     }
 
     void TearDown() override
@@ -39,7 +40,7 @@ protected:
             setenv("XDG_STATE_HOME", m_oldStateHome.c_str(), 1);
         else
             unsetenv("XDG_STATE_HOME");
-        Preferences().sendErrorsHome = 1;
+        GetFakeHost().SetSendErrorsHome(true);
     }
 
     std::string FilePath() const { return std::string(GetDataErrorFilePath().fn_str()); }
@@ -76,7 +77,7 @@ TEST_F(TemplateLoading, OwnKindWithoutDataErrors)
     EXPECT_TRUE(LoadTemplateSysEx(CTrivexQXTemplate().BuildSysEx(), target, converted));
     EXPECT_FALSE(converted);
     EXPECT_FALSE(FileExists());
-    EXPECT_TRUE(GetTestApp().GetProblemReports().empty());
+    EXPECT_TRUE(GetFakeHost().GetProblemReports().empty());
 }
 
 TEST_F(TemplateLoading, DataErrorFileHoldsExactlyTheMask)
@@ -93,27 +94,27 @@ TEST_F(TemplateLoading, DataErrorFileHoldsExactlyTheMask)
     ASSERT_EQ(lstat(FilePath().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-    const auto& reports = GetTestApp().GetProblemReports();
+    const auto& reports = GetFakeHost().GetProblemReports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].kind, "Data Error");
     EXPECT_EQ(reports[0].attachmentPath, GetDataErrorFilePath());
     EXPECT_EQ(reports[0].message,
               "This template contains settings which cannot be processed properly.\n\nThese settings will not be "
               "modified, so you can send this template back\nto your " +
-                  wxGetApp().GetProductName() +
+                  GetDeviceProfile().GetProductName() +
                   " without corrupting it.\n\nTo avoid seeing this message again, uncheck \"Send template data "
                   "errors to Orvanta\"\nin the preferences dialog.");
-    EXPECT_TRUE(GetTestApp().GetMessages().empty());
+    EXPECT_TRUE(GetFakeHost().GetMessages().empty());
 }
 
 TEST_F(TemplateLoading, NoReportWhenTheUserTurnedThemOff)
 {
-    Preferences().sendErrorsHome = 0;
+    GetFakeHost().SetSendErrorsHome(false);
     CTrivexQXTemplate target;
     bool converted = true;
     ASSERT_TRUE(LoadTemplateSysEx(MessageWithUnmodelledBit(), target, converted));
     EXPECT_TRUE(FileExists());
-    EXPECT_TRUE(GetTestApp().GetProblemReports().empty());
+    EXPECT_TRUE(GetFakeHost().GetProblemReports().empty());
 }
 
 TEST_F(TemplateLoading, DataErrorFileReplacesAnEarlierOneAndNeverFollowsALink)
@@ -150,8 +151,8 @@ TEST_F(TemplateLoading, UnwritableFolderIsPassedOverInSilence)
     CTrivexQXTemplate target;
     bool converted = true;
     EXPECT_TRUE(LoadTemplateSysEx(MessageWithUnmodelledBit(), target, converted));
-    EXPECT_TRUE(GetTestApp().GetProblemReports().empty());
-    EXPECT_TRUE(GetTestApp().GetMessages().empty());
+    EXPECT_TRUE(GetFakeHost().GetProblemReports().empty());
+    EXPECT_TRUE(GetFakeHost().GetMessages().empty());
 }
 
 TEST_F(TemplateLoading, OwnKindThatFailsToDecodeIsStillValidated)
@@ -166,7 +167,7 @@ TEST_F(TemplateLoading, OwnKindThatFailsToDecodeIsStillValidated)
     EXPECT_FALSE(converted);
     EXPECT_EQ(target.GetSettingByte(CTrivexQXTemplate::eSettingA), 7);
     EXPECT_EQ(target.GetLocals().GetControlRecordCount(), 90);
-    EXPECT_EQ(GetTestApp().GetMessages().size(), 1u); // "Fixing broken template NUMCMN"
+    EXPECT_EQ(GetFakeHost().GetMessages().size(), 1u); // "Fixing broken template NUMCMN"
     EXPECT_FALSE(FileExists());
 }
 
@@ -185,7 +186,7 @@ TEST_F(TemplateLoading, MessagesNoUnitClaimsOrThisBuildCannotDecode)
         EXPECT_FALSE(LoadTemplateSysEx(*message, target, converted));
         EXPECT_TRUE(converted);
         EXPECT_EQ(target.BuildSysEx(), before);
-        EXPECT_TRUE(GetTestApp().GetMessages().empty());
+        EXPECT_TRUE(GetFakeHost().GetMessages().empty());
     }
     EXPECT_FALSE(FileExists());
 }

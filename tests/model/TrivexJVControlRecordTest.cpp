@@ -6,7 +6,6 @@
 #include "model/BaseControlState.h"
 #include "model/TrivexJVControlRecord.h"
 #include "support/SysExBytes.h"
-#include "support/TestApp.h"
 
 namespace
 {

@@ -10,8 +10,8 @@
 #include "model/BaseControlState.h"
 #include "model/TrivexQXControlRecord.h"
 #include "model/TrivexQXRecordOrder.h"
+#include "support/FakeModelHost.h"
 #include "support/SysExBytes.h"
-#include "support/TestApp.h"
 
 namespace
 {
@@ -168,9 +168,9 @@ TEST(TrivexQXControlRecord, Actions)
     {
         CSysExStream record = WriteTrivexQXControl(StateOfType(eMIDICC));
         record[13] = c.byte;
-        GetTestApp().ClearFrameCalls();
+        GetFakeHost().ClearFrameCalls();
         EXPECT_EQ(ReadBack(record).GetAction(), c.action) << int(c.byte);
-        EXPECT_GE(GetTestApp().CountFrameCalls("NotifyActionObservers"), 2);
+        EXPECT_GE(GetFakeHost().CountFrameCalls("NotifyActionObservers"), 2);
     }
 }
 

@@ -10,9 +10,9 @@
 #include "model/PluginData.h"
 #include "model/TrivexQXControlRecord.h"
 #include "model/TrivexQXTemplate.h"
+#include "support/FakeModelHost.h"
 #include "support/ScratchFolder.h"
 #include "support/SysExBytes.h"
-#include "support/TestApp.h"
 
 namespace
 {
@@ -464,9 +464,9 @@ TEST(TrivexQXTemplate, RepairsAfterALoad)
         std::size_t position = 0;
         ASSERT_TRUE(qx.FromSysEx(broken, position)) << c.name;
         EXPECT_FALSE(qx.GetMask().HasNonNullByte()) << c.name;
-        GetTestApp().ClearMessages();
+        GetFakeHost().ClearMessages();
         qx.ValidateControls();
-        const auto& messages = GetTestApp().GetMessages();
+        const auto& messages = GetFakeHost().GetMessages();
         if (c.notice)
         {
             ASSERT_EQ(messages.size(), 1u) << c.name;

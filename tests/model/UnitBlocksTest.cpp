@@ -15,7 +15,6 @@
 #include "model/TrivexKeyboardZone.h"
 #include "model/TrivexLocals.h"
 #include "support/SysExBytes.h"
-#include "support/TestApp.h"
 
 namespace
 {

@@ -10,7 +10,6 @@
 #include "model/QRackControlRecord.h"
 #include "model/TrivexControlRecord.h"
 #include "support/SysExBytes.h"
-#include "support/TestApp.h"
 
 namespace
 {

@@ -2,8 +2,10 @@
 
 #include <memory>
 
-#include "app/EditorApp.h"
+#include "model/DeviceProfile.h"
 #include "model/EditorTemplate.h"
+#include "model/ModelHost.h"
+#include "model/ModelServices.h"
 #include "model/TemplateFactory.h"
 
 namespace
@@ -13,7 +15,7 @@ const int kBulkSlots = 40;
 
 CSysExStream EditionTemplateMessage(int templateNumber, bool bulkEntry)
 {
-    const std::unique_ptr<CEditorTemplate> edition(wxGetApp().CreateTemplate());
+    const std::unique_ptr<CEditorTemplate> edition(GetDeviceProfile().CreateTemplate());
     edition->SetTemplateNumber(templateNumber);
     edition->SetBulkFlag(bulkEntry);
     return edition->ToSysEx();
@@ -30,9 +32,9 @@ std::vector<CSysExStream> BulkDumpMessages()
 CSysExStream UnitTemplateMessage(eDeviceType kind, bool bulkStreamMode)
 {
     const std::unique_ptr<CEditorTemplate> unit(CreateTemplateOfKind(kind));
-    CEditorApp& app = wxGetApp();
-    app.SetBulkStreamMode(bulkStreamMode);
+    IModelHost& host = GetModelHost();
+    host.SetBulkStreamMode(bulkStreamMode);
     const CSysExStream message = unit->ToSysEx();
-    app.SetBulkStreamMode(false);
+    host.SetBulkStreamMode(false);
     return message;
 }

@@ -1,6 +1,7 @@
 #include "support/TestTemplate.h"
 
-#include "app/EditorApp.h"
+#include "model/ModelHost.h"
+#include "model/ModelServices.h"
 
 CTestTemplate::CTestTemplate(int controls)
     : m_controls(static_cast<std::size_t>(controls))
@@ -59,7 +60,7 @@ bool CTestTemplate::ParseSysEx(const CSysExStream& stream, std::size_t& position
 
 CSysExStream CTestTemplate::BuildSysEx()
 {
-    m_builtInBulkStreamMode = wxGetApp().IsBulkStreamMode();
+    m_builtInBulkStreamMode = GetModelHost().IsBulkStreamMode();
     CSysExStream stream = m_header.ToSysEx();
     stream.PushByte(m_localData.GetKeyboardMIDIChannel());
     for (const CBaseControlState& state : m_controls)

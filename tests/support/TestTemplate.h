@@ -33,7 +33,7 @@ public:
 
     // The next ParseSysEx fails, as for a message that is not this unit's.
     void FailNextParse() { m_failNextParse = true; }
-    // The application's bulk stream mode at the last BuildSysEx.
+    // The host's bulk stream mode at the last BuildSysEx.
     bool WasBuiltInBulkStreamMode() const { return m_builtInBulkStreamMode; }
 
     // IBulkEntry

@@ -104,7 +104,7 @@ TEST(PanelMouse, HoverRepaintsOnlyWhenAnotherControlComesUnderThePointer)
     EXPECT_TRUE(session.Move(session.CentreOf(0)));
     EXPECT_EQ(session.Panel().GetHoveredIndex(), 0);
     EXPECT_EQ(session.Frame()->GetStatusBar()->GetStatusText(0), session.State(0).GetDisplayName());
-    EXPECT_EQ(session.Frame()->GetToolTipText(), session.State(0).GetDescription().GetToolTipText());
+    EXPECT_EQ(session.Frame()->GetPanelWindow()->GetToolTipText(), session.State(0).GetDescription().GetToolTipText());
     EXPECT_FALSE(session.Move(session.CentreOf(0) + wxPoint(1, 1)));
     EXPECT_TRUE(session.Move(session.CentreOf(1)));
     EXPECT_TRUE(session.Move(PanelSession::Background()));

@@ -26,11 +26,21 @@
 #include "model/Selection.h"
 #include "model/AbbreviationDictionary.h"
 #include "model/EditorTemplate.h"
+#include "model/ModelServices.h"
 #include "model/PlacedControl.h"
 #include "view/DevicePanel.h"
 
-CEditorApp::CEditorApp() = default;
-CEditorApp::~CEditorApp() = default;
+CEditorApp::CEditorApp()
+{
+    RegisterModelServices(this, this);
+    RegisterTransferHost(this);
+}
+
+CEditorApp::~CEditorApp()
+{
+    UnregisterModelServices(this, this);
+    UnregisterTransferHost(this);
+}
 
 int CEditorApp::GetMaxMMCDeviceNumber() { return 99; }
 bool CEditorApp::HasTranspose() { return false; }
@@ -46,16 +56,6 @@ void CEditorApp::FillAbbreviator()
 int CEditorApp::GetViewType()
 {
     return HasViewMenu() ? GetViewTypePreference() : eViewFixed;
-}
-
-bool CEditorApp::IsContinuous(CPlacedControl* control)
-{
-    return control && IsContinuousControl(control->GetIndex());
-}
-
-bool CEditorApp::IsButton(CPlacedControl* control)
-{
-    return control && IsButtonControl(control->GetIndex());
 }
 
 void CEditorApp::AddAutoCompleteWord(const wxString& word)
@@ -74,9 +74,24 @@ void CEditorApp::AddAutoCompletePhrase(const wxString& phrase)
     }
 }
 
-PreferenceValues& CEditorApp::GetPreferenceValues()
+wxString& CEditorApp::InputDevicePreference()
 {
-    return Preferences();
+    return Preferences().inputDevice;
+}
+
+wxString& CEditorApp::OutputDevicePreference()
+{
+    return Preferences().outputDevice;
+}
+
+bool CEditorApp::ShouldShowOldOSDialog()
+{
+    return IsPreferenceOn(Preferences().showOldOSDialog);
+}
+
+void CEditorApp::StopShowingOldOSDialog()
+{
+    Preferences().showOldOSDialog = 0;
 }
 
 bool CEditorApp::ShouldSendErrorsHome()
@@ -175,7 +190,7 @@ void CEditorApp::InvalidateFrame()
 void CEditorApp::FocusMainFrame()
 {
     if (m_pMainFrame != nullptr)
-        m_pMainFrame->SetFocus();
+        m_pMainFrame->FocusPanel();
 }
 
 void CEditorApp::ReselectCurrentTemplate()

@@ -5,31 +5,31 @@
 
 #include "app/AutoCompleteWords.h"
 #include "model/ControlTypes.h"
+#include "model/DeviceProfile.h"
 #include "model/DeviceType.h"
+#include "model/ModelHost.h"
 #include "model/OSVersion.h"
 #include "model/PanelBuilder.h"
 #include "model/StringAbbreviator.h"
+#include "transfers/TransferHost.h"
 
-class CBaseControlState;
 class CDevicePanel;
 class CEditControlDialog;
 class CEditorTemplate;
 class CKeyboardZone;
 class CMainFrame;
-class COSUpdateFile;
 class CPlacedControl;
-class IBulkEntry;
-class ITemplateBank;
-struct PreferenceValues;
 class wxWindow;
 
 // The generic editor application. Besides start-up, idle processing and exit it answers the
 // device profile: the questions every subsystem asks about the unit this build edits. The
 // edition's class answers them.
 //
-// The model library uses this class through its declaration only: every operation the model
-// calls is virtual or inline here, so the model needs no symbol of the application library.
-class CEditorApp : public wxApp
+// The layers below reach it through the interfaces they declare themselves, which it registers
+// when it is created: the model's device profile (IDeviceProfile, the questions the model asks)
+// and host (IModelHost, what the model tells the program), and the transfer dialogs' host
+// (ITransferHost). The layers above call it through wxGetApp.
+class CEditorApp : public wxApp, public IDeviceProfile, public IModelHost, public ITransferHost
 {
 public:
     CEditorApp();
@@ -45,28 +45,19 @@ public:
     // Saves the preferences and shuts MIDI down.
     int OnExit() override;
 
-    // --- Device profile, in declaration order ---------------------------------------------
-    virtual wxString GetAppTitle() = 0;
-    virtual wxString GetProductName() = 0;
+    // --- Device profile, in declaration order, besides the questions of IDeviceProfile ----------
     virtual wxString GetAboutText() = 0;
-    virtual wxString GetOSUpdateInstructions() = 0;
-    virtual int GetMaxControlNameLength() = 0;
     virtual int GetDisplayNameLength() = 0;
-    virtual eDeviceType GetDeviceType() = 0;
     virtual int GetMaxTemplateNameLength() = 0;
-    virtual int GetMaxSysExDataLength() = 0;
     virtual bool HasSysExControls() = 0;
     virtual bool HasSynthTemplateOption() = 0;
     virtual bool HasAudioFXSettings() = 0;
     virtual bool HasExpandingPages() = 0;
-    virtual bool HasMIDIPort2() = 0;
-    virtual bool HasUSBPort2() = 0;
     virtual bool HasUSBPort3() = 0;
     virtual bool HasPortGroups() = 0;
     virtual bool HasAutoSnapshot() = 0;
     virtual bool HasManufacturerName() = 0;
     virtual bool HasKeyboard() = 0;
-    virtual bool HasKeyboardZones() = 0;
     virtual bool HasAfterTouchSetting() = 0;
     virtual bool HasPotPickupStrategy() = 0;
     virtual bool HasPatchLibrarian() = 0;
@@ -89,26 +80,8 @@ public:
     virtual wxString GetUSBPort3Name() = 0;
     virtual bool HasViewMenu() = 0;
     virtual COSVersion GetLatestOSVersion() = 0;
-    virtual CEditorTemplate* CreateTemplate() = 0;
-    virtual ITemplateBank* CreateTemplateBank() = 0;
-    virtual IBulkEntry* CreatePatch() = 0;
-    virtual ITemplateBank* CreatePatchBank() = 0;
-    virtual COSUpdateFile* CreateOSUpdateFile() = 0;
+    // The factories of objects above the model (CreateOSUpdateFile is ITransferHost's).
     virtual CDevicePanel* CreatePanel() = 0;
-    virtual bool IsBulkDumpSingleMessage() = 0;
-    virtual bool CanSendPitchBend(int index) = 0;
-    virtual bool CanSendAftertouch(int index) = 0;
-    virtual bool IsEncoder(int index) = 0;
-    virtual bool HasPotPickup(int index) = 0;
-    virtual bool CanHaveSnapshotValue(int index) = 0;
-    virtual bool IsWheel(int index) = 0;
-    virtual bool IsAuxController(int index) = 0;
-    virtual bool CanSendDrumNote(int index) = 0;
-    virtual bool IsImportedControl(int index) = 0;
-    virtual bool CanAssignState(CPlacedControl* control, CBaseControlState* state) = 0;
-    virtual bool IsMessageTypeSupported(int type) = 0;
-    virtual bool IsContinuousControl(int index) = 0;
-    virtual bool IsButtonControl(int index) = 0;
     virtual void OnInitHook();
     virtual wxString GetDefaultMIDIPortName() = 0;
     virtual wxString GetResourceBaseName() = 0;
@@ -134,106 +107,75 @@ public:
     // auto-complete list in sorted order.
     void FillAbbreviator();
 
-    // Small operations over the profile.
+    // Small operations over the profile; IsContinuous and IsButton are IDeviceProfile's.
     int GetViewType();
-    bool IsContinuous(CPlacedControl* control);
-    bool IsButton(CPlacedControl* control);
 
     // --- The one message box of the program ------------------------------------------------
     // Shows a modal message box captioned with the title; returns wxOK, wxYES, wxNO or wxCANCEL.
     // Virtual so that tests can script the answers and read the texts.
-    virtual int ShowMessage(const wxString& text, long style);
+    int ShowMessage(const wxString& text, long style) override;
 
     // The two device-lost notices share one flag: after either, neither shows again this run.
-    virtual void ReportOutputDeviceLost();
-    virtual void ReportInputDeviceLost();
+    void ReportOutputDeviceLost() override;
+    void ReportInputDeviceLost() override;
     // Offers a problem report of a data error or a crash: the dialog, over the main frame when
     // there is one, is shown only when the mail server can be reached.
-    virtual void ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind);
+    void ReportProblem(const wxString& message, const wxString& attachmentPath, const wxString& kind) override;
     // The welcome dialog over the main frame, modal: the first task of the user.
     void ShowWelcomeDialog();
     // Chooses the MIDI input and output at start-up, with the notices of a missing device.
     void OpenMIDIDevices();
 
-    // --- Seams the model reaches the rest of the program through ----------------------------
-    // Each does nothing while there is no main frame. Virtual (or inline), so that the model
-    // library needs no symbol of this library.
+    // --- IModelHost: the seams the model reaches the rest of the program through --------------
+    // Each does nothing while there is no main frame.
+    void NotifyValueObserver() override;
+    void NotifyActionObservers() override;
+    void SelectControl(int index, bool select) override;
+    void ClearControlSettings() override;
+    void SetPendingEdit(CPlacedControl* control) override;
+    bool IsControlSettingsShowing(int index) override;
+    void RefreshControlSettings(CPlacedControl* control) override;
+    void RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder) override;
+    void UpdateEditMenu(bool canUndo, bool canRedo) override;
+    void UpdateTitle() override;
+    void UpdateTemplateMenu() override;
+    void InvalidateFrame() override;
+    void FocusMainFrame() override;
+    void HideControlSettings() override;
+    void ReselectCurrentTemplate() override;
+    void AddAutoCompletePhrase(const wxString& phrase) override;
+    // "SendErrorsHome" is 1.
+    bool ShouldSendErrorsHome() override;
+    CStringAbbreviator& GetAbbreviator() override { return m_abbreviator; }
+    bool IsBulkStreamMode() const override { return m_bBulkStreamMode; }
+    void SetBulkStreamMode(bool bulkStreamMode) override { m_bBulkStreamMode = bulkStreamMode; }
 
-    // Control states and placed controls: the main frame's observers, the panel view's selection
-    // and the control settings window.
-    // Tells the main frame's value observer that a control's value was clamped.
-    virtual void NotifyValueObserver();
-    // Tells every action observer of the main frame that a button action was set.
-    virtual void NotifyActionObservers();
-    // Selects or deselects the control index in the panel view.
-    virtual void SelectControl(int index, bool select);
-    // Empties the settings window, which also drops the frame's value and action observers.
-    virtual void ClearControlSettings();
-    // The control whose settings the frame opens at its next idle pass (null: none).
-    virtual void SetPendingEdit(CPlacedControl* control);
-    // Whether the settings window is shown and shows this control index.
-    virtual bool IsControlSettingsShowing(int index);
-    // Points the shown settings window at the control and refreshes its panels in place.
-    virtual void RefreshControlSettings(CPlacedControl* control);
-    // Hides the settings window, points it at the control, replaces its panels with the builder's
-    // (none for eNoPanels), fits and shows it.
-    virtual void RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder);
+    // --- What the layers above ask of the main frame --------------------------------------
     // The first placed control of the panel view's selection (null: nothing selected); the
     // settings window compares it with the control it shows.
     virtual CPlacedControl* GetFirstSelectedControl();
-
     // Auto-complete word list: remembers a word offered while names are typed.
     virtual void AddAutoCompleteWord(const wxString& word);
-    // Remembers the whole phrase and, when it has several words, each of its words.
-    virtual void AddAutoCompletePhrase(const wxString& phrase);
-
     // The current template of the main frame, which the number fields commit their edits to.
     // Null while there is no main frame.
     virtual CEditorTemplate* GetCurrentTemplate();
 
-    // Command history: what the main frame shows of the current template's history.
-    // Enables the Undo and Redo items and relabels them with the commands' names.
-    virtual void UpdateEditMenu(bool canUndo, bool canRedo);
-    // The title: the template's file name, with "*" while it is unsaved.
-    virtual void UpdateTitle();
-    virtual void UpdateTemplateMenu();
-    // Marks the frame for repainting at the next idle pass.
-    virtual void InvalidateFrame();
-    // Gives the main frame the keyboard focus (after Undo and Redo).
-    virtual void FocusMainFrame();
-    // Hides the control settings window, which also empties it.
-    virtual void HideControlSettings();
-    // Selects the current template again after its settings changed: panel, title, menus and
-    // auto-complete words.
-    virtual void ReselectCurrentTemplate();
-
-    // Preferences: the values in memory (Preferences() of app/Preferences.h), for the MIDI
-    // dialogs below this library, which store the chosen devices there.
-    virtual PreferenceValues& GetPreferenceValues();
-
-    // Template loading's data-error report: whether the user lets such reports go
-    // ("SendErrorsHome" is 1).
-    virtual bool ShouldSendErrorsHome();
-
-    // Transfer dialogs of the MIDI library (bulk dumps), which sits below the one that has the
-    // template file dialogs and the bundle resources: the file dialog of app/TemplateFileDialog.h
-    // (path in as the proposal, out as the choice; false when cancelled) and FindBundleResource.
-    virtual bool AskTemplateFilePath(wxString& path, bool save, const wxString& wildcard);
-    virtual wxString LocateBundleResource(const wxString& name, const wxString& extension);
-    // The firmware-update dialog takes the device manager's listen while it is open and hands it
-    // back here when it closes: the main frame listens for a template dump again. False when there
-    // is no main frame or no input port is open.
-    virtual bool ListenForMainFrame();
-
+    // --- ITransferHost: the transfer dialogs' seams -----------------------------------------
+    // The file dialog of app/TemplateFileDialog.h and FindBundleResource.
+    bool AskTemplateFilePath(wxString& path, bool save, const wxString& wildcard) override;
+    wxString LocateBundleResource(const wxString& name, const wxString& extension) override;
+    bool ListenForMainFrame() override;
+    // The values in memory of app/Preferences.h.
+    wxString& InputDevicePreference() override;
+    wxString& OutputDevicePreference() override;
+    bool ShouldShowOldOSDialog() override;
+    void StopShowingOldOSDialog() override;
 
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     // The main frame calls this when it goes, so that no idle pass reaches it afterwards.
     void ForgetMainFrame(CMainFrame* frame);
-    CStringAbbreviator& GetAbbreviator() { return m_abbreviator; }
     AutoCompleteWords& GetAutoCompleteWords() { return m_autoCompleteWords; }
-    bool IsBulkStreamMode() const { return m_bBulkStreamMode; }
-    void SetBulkStreamMode(bool bulkStreamMode) { m_bBulkStreamMode = bulkStreamMode; }
 
 protected:
     CMainFrame* m_pMainFrame = nullptr;

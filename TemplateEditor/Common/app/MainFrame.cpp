@@ -4,12 +4,12 @@
 
 #include <wx/dcclient.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
 
 #include "app/EditorApp.h"
 #include "app/MenuIds.h"
 #include "app/Observer.h"
 #include "app/RecentFiles.h"
-#include "app/SyxFileDropTarget.h"
 #include "dialogs/EditControlDialog.h"
 #include "midi/MIDIDeviceManager.h"
 #include "model/BaseControlState.h"
@@ -17,8 +17,9 @@
 #include "model/EditorTemplate.h"
 #include "view/DevicePanel.h"
 
+// The mouse, the keys and the paint of the panel are bound on the panel window (CreatePanelWindow).
 wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
-    EVT_PAINT(CMainFrame::OnPaint)
+    EVT_ACTIVATE(CMainFrame::OnActivate)
     EVT_MENU(kIdCloseWindow, CMainFrame::OnQuit)
     EVT_MENU(kIdOpen, CMainFrame::OnOpen)
     EVT_MENU(kIdImportControls, CMainFrame::OnImport)
@@ -59,15 +60,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_MENU(kIdViewInfo, CMainFrame::OnViewInfo)
     EVT_MENU(kIdViewName, CMainFrame::OnViewName)
     EVT_MENU(kIdViewMIDIChannel, CMainFrame::OnViewMIDIChannel)
-    EVT_LEFT_DOWN(CMainFrame::OnLeftDown)
-    EVT_LEFT_UP(CMainFrame::OnLeftUp)
-    EVT_LEFT_DCLICK(CMainFrame::OnLeftDoubleClick)
-    EVT_RIGHT_DOWN(CMainFrame::OnRightDown)
-    EVT_MOTION(CMainFrame::OnMotion)
-    EVT_MOUSEWHEEL(CMainFrame::OnMouseWheel)
     EVT_CONTEXT_MENU(CMainFrame::OnContextMenu)
-    EVT_KEY_DOWN(CMainFrame::OnKeyDown)
-    EVT_KEY_UP(CMainFrame::OnKeyUp)
     EVT_CLOSE(CMainFrame::OnCloseWindow)
 wxEND_EVENT_TABLE()
 
@@ -108,6 +101,7 @@ CMainFrame::~CMainFrame()
     RemoveMIDIMessageListener(this);
     // Nor a listen or a send that still names the frame as its listener.
     StopListeningForSysEx();
+    m_pFocusHook.reset();
     ClearClipboard();
     DeleteAllTemplates();
     delete m_pPanel;
@@ -116,7 +110,7 @@ CMainFrame::~CMainFrame()
 
 bool CMainFrame::Create()
 {
-    SetDropTarget(new CSyxFileDropTarget(this));
+    CreatePanelWindow();
     m_pPanel = wxGetApp().CreatePanel();
     if (m_pPanel == nullptr)
         return false;
@@ -135,6 +129,7 @@ bool CMainFrame::Create()
     if (m_pSettingsWindow != nullptr)
         m_pSettingsWindow->Show(false);
     m_stopWatch.Start();
+    FocusPanel();
     return true;
 }
 
@@ -470,7 +465,7 @@ void CMainFrame::SelectTemplate(int index)
     UpdateFileMenu();
     UpdateTitle();
     m_bNeedsRefresh = true;
-    Refresh(false);
+    m_pPanelWindow->Refresh(false);
     m_bNeedsRefresh = false;
 }
 
@@ -522,7 +517,7 @@ void CMainFrame::RefreshIfNeeded()
 {
     if (!m_bNeedsRefresh)
         return;
-    Refresh(false);
+    m_pPanelWindow->Refresh(false);
     m_bNeedsRefresh = false;
 }
 
@@ -548,13 +543,13 @@ void CMainFrame::NotifyActionObservers()
 
 void CMainFrame::OnPaint(wxPaintEvent&)
 {
-    wxPaintDC paintDC(this);
+    wxPaintDC paintDC(m_pPanelWindow);
     if (m_pCurrentTemplate != nullptr)
     {
         m_pPanel->Animate(static_cast<int>(m_stopWatch.Time()));
         m_stopWatch.Start();
     }
-    const wxSize client = GetClientSize();
+    const wxSize client = m_pPanelWindow->GetClientSize();
     if (client.GetWidth() <= 0 || client.GetHeight() <= 0)
         return;
     wxBitmap bitmap(client);

@@ -19,11 +19,17 @@ class CSelection;
 class ICommand;
 class IObserver;
 class wxMenu;
+class wxModalDialogHook;
 
 // The program's one main window: owns the open templates (most recently used first) with one
 // current template, the drawn panel of the unit, the control settings window and the off-screen
 // bitmap it paints through; carries the menus, the title and a five-field status bar, and
 // forwards mouse and key input to the panel.
+//
+// The panel is drawn on a child window that fills the client area and takes the keyboard focus:
+// on GTK a frame without a focusable child gets no key events. The mouse, the cursor, the tool
+// tip and the drop target are that window's, and it gets the focus back whenever the frame is
+// activated or a dialog or the settings window closes.
 //
 // Edits never repaint directly: they call Invalidate, and the application's idle pass repaints
 // once (RefreshIfNeeded).
@@ -100,6 +106,12 @@ public:
     void SysExInterrupted() override;
 
     CDevicePanel* GetPanel() const { return m_pPanel; }
+    // The child window the panel is drawn on, which takes the panel's mouse and key input.
+    wxWindow* GetPanelWindow() const { return m_pPanelWindow; }
+    // Gives the keyboard to the panel window.
+    void FocusPanel();
+    // The tool tip shown over the panel.
+    void SetPanelToolTip(const wxString& text);
     CEditControlDialog* GetSettingsWindow() const { return m_pSettingsWindow; }
     // The selected controls the Edit menu and the context menu work on; the panel owns them.
     CSelection& GetPanelSelection();
@@ -176,6 +188,9 @@ private:
     // One check item per imported state (at most 513, 49 to a column), for the selected control.
     wxMenu* CreateImportedControlsMenu(CPlacedControl* selected);
 
+    // The panel window with its mouse, key and paint handlers, drop target and tool tip.
+    void CreatePanelWindow();
+    void OnActivate(wxActivateEvent& event);
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
@@ -191,6 +206,8 @@ private:
     std::vector<IObserver*> m_actionObservers; // not owned
     wxMemoryDC m_offscreenDC;
     CDevicePanel* m_pPanel = nullptr;                 // owned
+    wxWindow* m_pPanelWindow = nullptr;               // a child window
+    std::unique_ptr<wxModalDialogHook> m_pFocusHook;  // gives the panel the keyboard after a dialog
     CEditControlDialog* m_pSettingsWindow = nullptr;  // a child window
     int m_currentIndex = -1;
     std::vector<CEditorTemplate*> m_templates; // owned

@@ -12,11 +12,11 @@
 #include "app/MenuIds.h"
 #include "app/Preferences.h"
 #include "app/PreferencesDialog.h"
-#include "midi/BulkDumpDialog.h"
 #include "midi/MIDIDeviceManager.h"
-#include "midi/SelectMIDIDevices.h"
-#include "midi/UpdateOSDialog.h"
 #include "model/EditorTemplate.h"
+#include "transfers/BulkDumpDialog.h"
+#include "transfers/SelectMIDIDevices.h"
+#include "transfers/UpdateOSDialog.h"
 #include "view/DevicePanel.h"
 
 namespace

@@ -59,7 +59,7 @@ void CMainFrame::OnPaste(wxCommandEvent&)
         return;
     SubmitToCurrentTemplate(CreatePasteCommand(GetPanelSelection()));
     HideSettingsWindow();
-    SetToolTip("");
+    SetPanelToolTip("");
 }
 
 void CMainFrame::OnDelete(wxCommandEvent&)
@@ -110,7 +110,7 @@ void CMainFrame::OnContextMenu(wxContextMenuEvent& event)
 {
     if (m_pCurrentTemplate == nullptr)
         return;
-    SetToolTip("");
+    SetPanelToolTip("");
     // The panel switches tool tips on again at the next movement of the pointer.
     wxToolTip::Enable(false);
     HideSettingsWindow();

@@ -1,10 +1,13 @@
-// The main frame's mouse, key and idle handling: everything is forwarded to the panel, in
-// client coordinates, and the frame repaints when the panel says so.
+// The main frame's mouse, key and idle handling: everything that reaches the panel window is
+// forwarded to the panel, in client coordinates, and the frame repaints when the panel says so.
 #include "app/MainFrame.h"
 
+#include <wx/modalhook.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 #include "app/EditorApp.h"
+#include "app/SyxFileDropTarget.h"
 #include "dialogs/EditControlDialog.h"
 #include "model/EditorTemplate.h"
 #include "view/DevicePanel.h"
@@ -15,14 +18,94 @@ bool AnyMouseButtonDown()
 {
     return wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY);
 }
+
+// Every modal dialog (message boxes and file dialogs included) hands the keyboard back to the
+// panel when it closes.
+class CPanelFocusHook : public wxModalDialogHook
+{
+public:
+    explicit CPanelFocusHook(CMainFrame& frame) : m_frame(frame) { Register(); }
+
+protected:
+    int Enter(wxDialog*) override { return wxID_NONE; }
+    void Exit(wxDialog*) override { m_frame.FocusPanel(); }
+
+private:
+    CMainFrame& m_frame;
+};
+
+// The panel's direction of an arrow key (0 up, 1 down, 2 left, 3 right), the keypad's included;
+// -1 for any other key.
+int ArrowDirection(int key)
+{
+    switch (key)
+    {
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+        return 0;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        return 1;
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+        return 2;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+        return 3;
+    default:
+        return -1;
+    }
+}
 } // namespace
+
+void CMainFrame::CreatePanelWindow()
+{
+    // wxWANTS_CHARS: Tab and the arrows come as keys to the panel, not as moves between windows.
+    m_pPanelWindow = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxBORDER_NONE);
+    // The paint handler covers the whole window from the off-screen bitmap.
+    m_pPanelWindow->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_pPanelWindow->SetDropTarget(new CSyxFileDropTarget(this));
+    // Creates the tool-tip object with an empty text, which the hovered controls then change.
+    SetPanelToolTip("\n");
+    SetPanelToolTip("");
+
+    m_pPanelWindow->Bind(wxEVT_PAINT, &CMainFrame::OnPaint, this);
+    m_pPanelWindow->Bind(wxEVT_LEFT_DOWN, &CMainFrame::OnLeftDown, this);
+    m_pPanelWindow->Bind(wxEVT_LEFT_UP, &CMainFrame::OnLeftUp, this);
+    m_pPanelWindow->Bind(wxEVT_LEFT_DCLICK, &CMainFrame::OnLeftDoubleClick, this);
+    m_pPanelWindow->Bind(wxEVT_RIGHT_DOWN, &CMainFrame::OnRightDown, this);
+    m_pPanelWindow->Bind(wxEVT_MOTION, &CMainFrame::OnMotion, this);
+    m_pPanelWindow->Bind(wxEVT_MOUSEWHEEL, &CMainFrame::OnMouseWheel, this);
+    m_pPanelWindow->Bind(wxEVT_KEY_DOWN, &CMainFrame::OnKeyDown, this);
+    m_pPanelWindow->Bind(wxEVT_KEY_UP, &CMainFrame::OnKeyUp, this);
+    m_pFocusHook = std::make_unique<CPanelFocusHook>(*this);
+}
+
+void CMainFrame::FocusPanel()
+{
+    if (m_pPanelWindow != nullptr && !IsBeingDeleted())
+        m_pPanelWindow->SetFocus();
+}
+
+void CMainFrame::SetPanelToolTip(const wxString& text)
+{
+    if (m_pPanelWindow != nullptr)
+        m_pPanelWindow->SetToolTip(text);
+}
+
+void CMainFrame::OnActivate(wxActivateEvent& event)
+{
+    if (event.GetActive())
+        FocusPanel();
+    event.Skip();
+}
 
 void CMainFrame::IdleTick()
 {
     if (m_pCurrentTemplate == nullptr || IsBeingDeleted())
         return;
-    const wxPoint point = ScreenToClient(wxGetMousePosition());
-    const wxRect client(wxPoint(0, 0), GetClientSize());
+    const wxPoint point = m_pPanelWindow->ScreenToClient(wxGetMousePosition());
+    const wxRect client(wxPoint(0, 0), m_pPanelWindow->GetClientSize());
     if (client.Contains(point))
         m_bButtonDownInside = AnyMouseButtonDown();
     else
@@ -57,6 +140,7 @@ void CMainFrame::IdleTick()
 
 void CMainFrame::OnLeftDown(wxMouseEvent& event)
 {
+    FocusPanel();
     if (m_pCurrentTemplate == nullptr)
         return;
     if (m_pPanel->OnMouseButton(event.GetPosition(), event.CmdDown(), false, true, false, false))
@@ -95,7 +179,7 @@ void CMainFrame::OnRightDown(wxMouseEvent& event)
         if (point == wxPoint(-1, -1))
             return;
         m_pPanel->OnMouseButton(point, event.CmdDown(), false, true, false, true);
-        Refresh(false);
+        m_pPanelWindow->Refresh(false);
     }
     event.Skip(); // the context-menu event follows
 }
@@ -158,6 +242,7 @@ void CMainFrame::OnKeyDown(wxKeyEvent& event)
         UpdateEditMenuFromHistory();
         break;
     case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
     case WXK_SPACE:
         m_pPanel->EditSelection();
         break;
@@ -171,19 +256,15 @@ void CMainFrame::OnKeyDown(wxKeyEvent& event)
         if (m_pPanel->OnPageDown())
             m_bNeedsRefresh = true;
         break;
-    case WXK_UP:
-    case WXK_DOWN:
-    case WXK_LEFT:
-    case WXK_RIGHT:
-    {
-        const int direction = key == WXK_UP ? 0 : key == WXK_DOWN ? 1 : key == WXK_LEFT ? 2 : 3;
-        m_pPanel->MoveSelection(direction);
-        m_bNeedsRefresh = true;
-        UpdateEditMenuFromHistory();
-        break;
-    }
     default:
-        event.Skip();
+        if (const int direction = ArrowDirection(key); direction >= 0)
+        {
+            m_pPanel->MoveSelection(direction);
+            m_bNeedsRefresh = true;
+            UpdateEditMenuFromHistory();
+        }
+        else
+            event.Skip();
         break;
     }
 }

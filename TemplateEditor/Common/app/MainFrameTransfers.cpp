@@ -9,11 +9,11 @@
 #include "app/Preferences.h"
 #include "midi/MIDIDeviceManager.h"
 #include "midi/MIDIMessageString.h"
-#include "midi/OldOSDialog.h"
 #include "model/EditorTemplate.h"
 #include "model/SysExHeader.h"
 #include "model/TemplateLoading.h"
 #include "model/TemplateTypeDetection.h"
+#include "transfers/OldOSDialog.h"
 #include "view/DevicePanel.h"
 
 void CMainFrame::StopListening(bool report)

@@ -160,7 +160,7 @@ void CPreferencesDialog::OnOK(wxCommandEvent&)
     // A tool tip shown now would stay up without tool tips.
     if (m_pShowControlTooltips != nullptr && !m_pShowControlTooltips->GetValue())
         if (CMainFrame* frame = wxGetApp().GetMainFrame())
-            frame->SetToolTip("");
+            frame->SetPanelToolTip("");
     SavePreferences();
     EndModal(0);
 }

@@ -95,6 +95,8 @@ void CEditControlDialog::OnShow(wxShowEvent& event)
     if (m_pControl != nullptr && selected == m_pControl && m_pControl->GetState() != nullptr)
         app.AddAutoCompletePhrase(m_pControl->GetState()->GetName());
     SetControl(nullptr);
+    // The keys go back to the panel of the main window.
+    app.FocusMainFrame();
 }
 
 void CEditControlDialog::OnContextMenu(wxContextMenuEvent&)

@@ -5,9 +5,10 @@
 
 #include <wx/filename.h>
 
-#include "app/EditorApp.h"
 #include "model/BulkEntry.h"
+#include "model/DeviceProfile.h"
 #include "model/InputFile.h"
+#include "model/ModelServices.h"
 #include "model/SafeFileWrite.h"
 #include "model/TemplateBank.h"
 
@@ -50,7 +51,7 @@ bool LoadBulkDump(ITemplateBank& bank, const wxString& path, wxString* refusal)
 
 int GetEntryPause(bool templateMode)
 {
-    if (wxGetApp().GetDeviceType() == eDeviceTrivexQX)
+    if (GetDeviceProfile().GetDeviceType() == eDeviceTrivexQX)
         return 500;
     return templateMode ? 6000 : 300;
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/EditorApp.h"
+#include "model/ModelHost.h"
+#include "model/ModelServices.h"
 #include "model/SettingNames.h"
 
 CBaseControlState::CBaseControlState()
@@ -149,7 +150,7 @@ void CBaseControlState::SetName(const wxString& name)
 void CBaseControlState::SetAction(eButtonAction action)
 {
     m_action = action;
-    wxGetApp().NotifyActionObservers();
+    GetModelHost().NotifyActionObservers();
 }
 
 bool CBaseControlState::SetOnValue(int value, bool clamp)
@@ -219,7 +220,7 @@ bool CBaseControlState::ClampValue()
         if (entryValue < low)
             m_snapshotValue = low;
     }
-    wxGetApp().NotifyValueObserver();
+    GetModelHost().NotifyValueObserver();
     return m_snapshotValue != entryValue;
 }
 

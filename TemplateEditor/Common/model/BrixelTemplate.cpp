@@ -2,8 +2,9 @@
 
 #include <wx/defs.h>
 
-#include "app/EditorApp.h"
 #include "model/BrixelControlRecord.h"
+#include "model/ModelHost.h"
+#include "model/ModelServices.h"
 #include "model/SysExBlock.h"
 
 namespace
@@ -89,7 +90,7 @@ void CBrixelTemplate::ValidateControls()
     }
     if (!changed)
         return;
-    wxGetApp().ShowMessage(kRepairNotice, wxOK);
+    GetModelHost().ShowMessage(kRepairNotice, wxOK);
     MarkSaved(false);
 }
 

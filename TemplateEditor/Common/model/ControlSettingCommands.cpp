@@ -1,6 +1,7 @@
 #include "model/ControlSettingCommands.h"
 
-#include "app/EditorApp.h"
+#include "model/ModelHost.h"
+#include "model/ModelServices.h"
 #include "model/UnitText.h"
 
 CSetNameCommand::CSetNameCommand(CPlacedControl* control, const wxString& name, bool refresh)
@@ -38,7 +39,7 @@ void CSetControlTypeCommand::Apply(CBaseControlState& state)
 void CSetControlTypeCommand::Restored()
 {
     // The clamp of the new type told the value observer; the old type's state is a change too.
-    wxGetApp().NotifyValueObserver();
+    GetModelHost().NotifyValueObserver();
     EditLater();
 }
 
@@ -58,6 +59,6 @@ void CSetDisplayFormatCommand::Apply(CBaseControlState& state) { state.SetDispla
 void CSetSysExDataCommand::Apply(CBaseControlState& state) { state.SetSysExData(m_value); }
 
 void CSetActionCommand::Apply(CBaseControlState& state) { state.SetAction(m_value); }
-void CSetActionCommand::Restored() { wxGetApp().NotifyActionObservers(); }
+void CSetActionCommand::Restored() { GetModelHost().NotifyActionObservers(); }
 
 void CSetMultiStepCommand::Apply(CBaseControlState& state) { state.SetMultiStep(m_value); }

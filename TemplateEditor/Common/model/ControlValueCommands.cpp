@@ -1,13 +1,14 @@
 #include "model/ControlValueCommands.h"
 
-#include "app/EditorApp.h"
+#include "model/ModelHost.h"
+#include "model/ModelServices.h"
 
 // The range setters clamp, and the clamp tells the value observer; putting the old range back
 // tells it too.
 void CSetOnValueCommand::Apply(CBaseControlState& state) { state.SetOnValue(m_value, true); }
-void CSetOnValueCommand::Restored() { wxGetApp().NotifyValueObserver(); }
+void CSetOnValueCommand::Restored() { GetModelHost().NotifyValueObserver(); }
 void CSetOffValueCommand::Apply(CBaseControlState& state) { state.SetOffValue(m_value, true); }
-void CSetOffValueCommand::Restored() { wxGetApp().NotifyValueObserver(); }
+void CSetOffValueCommand::Restored() { GetModelHost().NotifyValueObserver(); }
 
 void CSetSnapshotValueCommand::Apply(CBaseControlState& state) { state.SetSnapshotValue(m_value); }
 

@@ -5,11 +5,14 @@
 
 #include <wx/defs.h>
 
-#include "app/EditorApp.h"
 #include "model/BaseControlState.h"
+#include "model/DeviceProfile.h"
 #include "model/KeyboardZone.h"
+#include "model/ModelHost.h"
+#include "model/ModelServices.h"
 #include "model/PlacedControl.h"
 #include "model/PluginData.h"
+#include "model/StringAbbreviator.h"
 #include "model/SysExHeader.h"
 #include "model/TemplateLocalData.h"
 
@@ -173,26 +176,28 @@ CBaseControlState* CEditorTemplate::GetImportedControl(std::size_t index)
 
 void CEditorTemplate::ValidateControls()
 {
-    CEditorApp& app = wxGetApp();
+    IDeviceProfile& profile = GetDeviceProfile();
+    IModelHost& host = GetModelHost();
     bool clamped = false;
     for (int i = 0; i <= GetLastControlIndex(); ++i)
     {
         CBaseControlState* state = GetControlState(i);
         if (!state)
             continue;
-        state->SetContinuous(app.IsContinuousControl(i));
+        state->SetContinuous(profile.IsContinuousControl(i));
         clamped = state->ClampValue() || clamped;
     }
     if (clamped)
     {
-        app.ShowMessage(kClampedNotice, wxOK);
+        host.ShowMessage(kClampedNotice, wxOK);
         MarkSaved(false);
     }
 }
 
 void CEditorTemplate::ImportControls(CEditorTemplate& other)
 {
-    CEditorApp& app = wxGetApp();
+    IDeviceProfile& profile = GetDeviceProfile();
+    IModelHost& host = GetModelHost();
     bool dropped = false;
     for (int i = 0; i <= other.GetLastControlIndex(); ++i)
     {
@@ -201,7 +206,7 @@ void CEditorTemplate::ImportControls(CEditorTemplate& other)
             break;
         if (source->GetType() == eMIDIDisabled)
             continue;
-        if (!app.IsMessageTypeSupported(source->GetType()))
+        if (!profile.IsMessageTypeSupported(source->GetType()))
         {
             dropped = true;
             continue;
@@ -209,11 +214,11 @@ void CEditorTemplate::ImportControls(CEditorTemplate& other)
         CBaseControlState copy(*source);
         const wxString sourceName = source->GetName();
         const wxString shortName =
-            app.GetAbbreviator().Abbreviate(sourceName, app.GetMaxControlNameLength(), eAbbreviateCamelCase);
+            host.GetAbbreviator().Abbreviate(sourceName, profile.GetMaxControlNameLength(), eAbbreviateCamelCase);
         copy.SetLongName(sourceName);
         copy.SetName(shortName);
-        app.AddAutoCompletePhrase(sourceName);
-        app.AddAutoCompletePhrase(shortName);
+        host.AddAutoCompletePhrase(sourceName);
+        host.AddAutoCompletePhrase(shortName);
 
         const bool alreadyImported =
             std::any_of(m_importedControls.begin(), m_importedControls.end(),
@@ -222,16 +227,16 @@ void CEditorTemplate::ImportControls(CEditorTemplate& other)
             m_importedControls.push_back(new CBaseControlState(copy));
     }
     if (dropped)
-        app.ShowMessage(kDroppedControlsNotice, wxOK);
+        host.ShowMessage(kDroppedControlsNotice, wxOK);
 }
 
 bool CEditorTemplate::ConvertFrom(CEditorTemplate& other)
 {
-    CEditorApp& app = wxGetApp();
+    IDeviceProfile& profile = GetDeviceProfile();
     GetLocalData().SetName(other.GetLocalData().GetName());
     GetLocalData().SetMfrName(other.GetLocalData().GetMfrName());
 
-    if (app.HasKeyboardZones())
+    if (profile.HasKeyboardZones())
     {
         SetZonesEnabled(other.GetZonesEnabled());
         for (int zone = 0; zone < kNumKeyboardZones; ++zone)
@@ -256,7 +261,7 @@ bool CEditorTemplate::ConvertFrom(CEditorTemplate& other)
             break;
         CPlacedControl control(index);
         control.SetState(GetControlState(index));
-        if (control.GetState() && app.CanAssignState(&control, imported))
+        if (control.GetState() && profile.CanAssignState(&control, imported))
         {
             *control.GetState() = *imported;
             ++index;
@@ -301,21 +306,21 @@ void CEditorTemplate::ImportPluginData(const CPluginData& plugin)
 
     const int total = static_cast<int>(plugin.params.size());
     if (mapped < total)
-        wxGetApp().ShowMessage(wxString::Format(kUnmappedParametersNotice, total - mapped, total), wxOK);
+        GetModelHost().ShowMessage(wxString::Format(kUnmappedParametersNotice, total - mapped, total), wxOK);
 }
 
 void CEditorTemplate::Assign(CEditorTemplate& other)
 {
     if (&other == this)
         return;
-    CEditorApp& app = wxGetApp();
+    IModelHost& host = GetModelHost();
     // The other template must write a complete message, not a bank-stream entry.
-    const bool bulkStreamMode = app.IsBulkStreamMode();
-    app.SetBulkStreamMode(false);
+    const bool bulkStreamMode = host.IsBulkStreamMode();
+    host.SetBulkStreamMode(false);
     const CSysExStream message = other.ToSysEx();
     std::size_t position = 0;
     FromSysEx(message, position);
-    app.SetBulkStreamMode(bulkStreamMode);
+    host.SetBulkStreamMode(bulkStreamMode);
     ResetHistory();
 }
 
@@ -337,7 +342,7 @@ void CEditorTemplate::SubmitCommand(std::unique_ptr<ICommand> command)
     m_currentIndex = static_cast<int>(m_history.size()) - 1;
 
     if (droppedTail && !m_history.back()->Refresh(false))
-        wxGetApp().HideControlSettings();
+        GetModelHost().HideControlSettings();
     UpdateFrame();
 }
 
@@ -348,11 +353,11 @@ void CEditorTemplate::Undo()
     ICommand& command = *m_history[static_cast<std::size_t>(m_currentIndex)];
     command.Undo();
     --m_currentIndex;
-    CEditorApp& app = wxGetApp();
+    IModelHost& host = GetModelHost();
     if (!command.Refresh(true))
-        app.HideControlSettings();
+        host.HideControlSettings();
     UpdateFrame();
-    app.FocusMainFrame();
+    host.FocusMainFrame();
 }
 
 void CEditorTemplate::Redo()
@@ -362,11 +367,11 @@ void CEditorTemplate::Redo()
     ++m_currentIndex;
     ICommand& command = *m_history[static_cast<std::size_t>(m_currentIndex)];
     command.Do();
-    CEditorApp& app = wxGetApp();
+    IModelHost& host = GetModelHost();
     if (!command.Refresh(false))
-        app.HideControlSettings();
+        host.HideControlSettings();
     UpdateFrame();
-    app.FocusMainFrame();
+    host.FocusMainFrame();
 }
 
 wxString CEditorTemplate::GetUndoName() const
@@ -410,9 +415,9 @@ void CEditorTemplate::ResetHistory()
 
 void CEditorTemplate::UpdateFrame()
 {
-    CEditorApp& app = wxGetApp();
-    app.UpdateEditMenu(CanUndo(), CanRedo());
-    app.UpdateTitle();
-    app.UpdateTemplateMenu();
-    app.InvalidateFrame();
+    IModelHost& host = GetModelHost();
+    host.UpdateEditMenu(CanUndo(), CanRedo());
+    host.UpdateTitle();
+    host.UpdateTemplateMenu();
+    host.InvalidateFrame();
 }

@@ -1,6 +1,7 @@
 #include "model/KeyboardZone.h"
 
-#include "app/EditorApp.h"
+#include "model/DeviceProfile.h"
+#include "model/ModelServices.h"
 
 CKeyboardZone::CKeyboardZone()
 {
@@ -15,7 +16,7 @@ void CKeyboardZone::Reset(bool withPorts)
     m_midiChannel = 0;
     m_portGroup = eGroupOwn;
     m_midiPort1 = withPorts;
-    m_midiPort2 = withPorts && wxGetApp().HasMIDIPort2();
+    m_midiPort2 = withPorts && GetDeviceProfile().HasMIDIPort2();
     m_usbPort = withPorts;
     m_usbPort2 = false;
     m_usbPort3 = false;
@@ -44,8 +45,8 @@ bool CKeyboardZone::SetTopNote(int note)
 
 bool CKeyboardZone::IsActive() const
 {
-    CEditorApp& app = wxGetApp();
-    return m_midiPort1 || (m_midiPort2 && app.HasMIDIPort2()) || m_usbPort || (m_usbPort2 && app.HasUSBPort2());
+    IDeviceProfile& profile = GetDeviceProfile();
+    return m_midiPort1 || (m_midiPort2 && profile.HasMIDIPort2()) || m_usbPort || (m_usbPort2 && profile.HasUSBPort2());
 }
 
 bool CKeyboardZone::operator==(const CKeyboardZone& other) const

@@ -1,6 +1,8 @@
 #include "model/PanelBuilder.h"
 
-#include "app/EditorApp.h"
+#include "model/ControlTypes.h"
+#include "model/DeviceProfile.h"
+#include "model/ModelServices.h"
 
 namespace
 {
@@ -40,10 +42,10 @@ ePanelBuilder ChooseContinuousBuilder(int type)
 
 ePanelBuilder ChoosePanelBuilder(int index, int type)
 {
-    CEditorApp& app = wxGetApp();
-    if (app.IsButtonControl(index))
+    IDeviceProfile& profile = GetDeviceProfile();
+    if (profile.IsButtonControl(index))
         return ChooseButtonBuilder(type);
-    if (app.IsContinuousControl(index))
+    if (profile.IsContinuousControl(index))
         return ChooseContinuousBuilder(type);
     return eNoPanels;
 }

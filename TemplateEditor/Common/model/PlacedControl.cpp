@@ -1,30 +1,32 @@
 #include "model/PlacedControl.h"
 
-#include "app/EditorApp.h"
 #include "model/BaseControlState.h"
+#include "model/DeviceProfile.h"
+#include "model/ModelHost.h"
+#include "model/ModelServices.h"
 #include "model/PanelBuilder.h"
 
 void CPlacedControl::Select(bool select)
 {
-    wxGetApp().SelectControl(m_index, select);
+    GetModelHost().SelectControl(m_index, select);
 }
 
 void CPlacedControl::Edit(bool defer)
 {
-    CEditorApp& app = wxGetApp();
+    IModelHost& host = GetModelHost();
     if (defer)
     {
-        app.ClearControlSettings();
-        app.SetPendingEdit(this);
+        host.ClearControlSettings();
+        host.SetPendingEdit(this);
     }
-    else if (app.IsControlSettingsShowing(m_index))
+    else if (host.IsControlSettingsShowing(m_index))
     {
-        app.RefreshControlSettings(this);
+        host.RefreshControlSettings(this);
     }
     else
     {
         const ePanelBuilder builder = m_pState ? ChoosePanelBuilder(m_index, m_pState->GetType()) : eNoPanels;
-        app.RebuildControlSettings(this, builder);
+        host.RebuildControlSettings(this, builder);
     }
     Select(true);
 }
@@ -41,7 +43,7 @@ void CPlacedControl::SetState(CBaseControlState* state)
     m_pState = state;
     if (!m_pState)
         return;
-    m_pState->SetContinuous(wxGetApp().IsContinuousControl(m_index));
+    m_pState->SetContinuous(GetDeviceProfile().IsContinuousControl(m_index));
     m_pState->ClampValue();
 }
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "app/EditorApp.h"
+#include "model/DeviceProfile.h"
 #include "model/EditorTemplate.h"
+#include "model/ModelServices.h"
 #include "model/PlacedControl.h"
 
 namespace
@@ -95,19 +96,19 @@ void CSelection::Assign(const CSelection& other)
 
 bool CSelection::ContainsImportedControl() const
 {
-    CEditorApp& app = wxGetApp();
+    IDeviceProfile& profile = GetDeviceProfile();
     return std::any_of(m_controls.begin(), m_controls.end(),
-                       [&app](const CPlacedControl* held) { return app.IsImportedControl(held->GetIndex()); });
+                       [&profile](const CPlacedControl* held) { return profile.IsImportedControl(held->GetIndex()); });
 }
 
 bool CSelection::CanPasteOnto(const CSelection& targets) const
 {
     if (targets.empty() || targets.ContainsImportedControl() || targets.size() != size())
         return false;
-    CEditorApp& app = wxGetApp();
+    IDeviceProfile& profile = GetDeviceProfile();
     for (std::size_t i = 0; i < size(); ++i)
     {
-        if (!app.CanAssignState(targets.m_controls[i], m_controls[i]->GetState()))
+        if (!profile.CanAssignState(targets.m_controls[i], m_controls[i]->GetState()))
             return false;
     }
     return true;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/EditorApp.h"
+#include "model/DeviceProfile.h"
+#include "model/ModelServices.h"
 
 namespace
 {
@@ -40,7 +41,7 @@ wxString CheckTokenSyntax(const wxString& text, std::size_t start)
 } // namespace
 
 CSysExControlData::CSysExControlData()
-    : m_data(static_cast<std::size_t>(std::max(0, wxGetApp().GetMaxSysExDataLength())), 0)
+    : m_data(static_cast<std::size_t>(std::max(0, GetDeviceProfile().GetMaxSysExDataLength())), 0)
 {
 }
 

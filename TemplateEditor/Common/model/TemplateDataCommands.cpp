@@ -1,7 +1,8 @@
 #include "model/TemplateDataCommands.h"
 
-#include "app/EditorApp.h"
 #include "model/EditorTemplate.h"
+#include "model/ModelHost.h"
+#include "model/ModelServices.h"
 
 CEnableZonesCommand::CEnableZonesCommand(CEditorTemplate* target, bool on)
     : m_template(target),
@@ -64,7 +65,7 @@ void CSetTemplateLocalsCommand::Undo()
 
 bool CSetTemplateLocalsCommand::Refresh(bool)
 {
-    wxGetApp().ReselectCurrentTemplate();
+    GetModelHost().ReselectCurrentTemplate();
     return false;
 }
 

@@ -5,8 +5,10 @@
 #include <wx/filefn.h>
 #include <wx/utils.h>
 
-#include "app/EditorApp.h"
+#include "model/DeviceProfile.h"
 #include "model/EditorTemplate.h"
+#include "model/ModelHost.h"
+#include "model/ModelServices.h"
 #include "model/PrivateFile.h"
 #include "model/TemplateFactory.h"
 #include "model/TemplateTypeDetection.h"
@@ -30,7 +32,7 @@ bool LoadTemplateSysEx(const CSysExStream& message, CEditorTemplate& target, boo
     converted = true;
     const eDeviceType kind = DetectTemplateType(message);
     std::size_t position = 0;
-    if (kind == wxGetApp().GetDeviceType())
+    if (kind == GetDeviceProfile().GetDeviceType())
     {
         converted = false;
         const bool decoded = target.FromSysEx(message, position);
@@ -57,14 +59,14 @@ void LogTemplateDataErrors(CEditorTemplate& target)
     const wxCharBuffer name = path.fn_str();
     if (name.data() == nullptr || !WritePrivateFile(name.data(), mask))
         return;
-    CEditorApp& app = wxGetApp();
-    if (app.ShouldSendErrorsHome())
-        app.ReportProblem(GetDataErrorMessage(), path, kDataErrorKind);
+    IModelHost& host = GetModelHost();
+    if (host.ShouldSendErrorsHome())
+        host.ReportProblem(GetDataErrorMessage(), path, kDataErrorKind);
 }
 
 wxString GetDataErrorFilePath()
 {
-    const wxString title = wxGetApp().GetAppTitle();
+    const wxString title = GetDeviceProfile().GetAppTitle();
     return StateFolder() + "/" + title + "/" + title + "SyxDiff.bin";
 }
 
@@ -73,7 +75,7 @@ wxString GetDataErrorMessage()
     return "This template contains settings which cannot be processed properly.\n\n"
            "These settings will not be modified, so you can send this template back\n"
            "to your " +
-           wxGetApp().GetProductName() +
+           GetDeviceProfile().GetProductName() +
            " without corrupting it.\n\n"
            "To avoid seeing this message again, uncheck \"Send template data errors to Orvanta\"\n"
            "in the preferences dialog.";

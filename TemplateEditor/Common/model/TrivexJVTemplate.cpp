@@ -1,6 +1,7 @@
 #include "model/TrivexJVTemplate.h"
 
-#include "app/EditorApp.h"
+#include "model/ModelHost.h"
+#include "model/ModelServices.h"
 #include "model/TrivexJVControlRecord.h"
 
 namespace
@@ -42,7 +43,7 @@ void CTrivexJVTemplate::SetDefaults()
 
 bool CTrivexJVTemplate::ParseSysEx(const CSysExStream& stream, std::size_t& position)
 {
-    const bool bulkStream = wxGetApp().IsBulkStreamMode();
+    const bool bulkStream = GetModelHost().IsBulkStreamMode();
     const std::size_t needed = bulkStream ? kBulkStreamSize : kSysExSize;
     if (stream.RemainingFrom(position) < needed)
         return false;
@@ -57,7 +58,7 @@ bool CTrivexJVTemplate::ParseSysEx(const CSysExStream& stream, std::size_t& posi
 
 CSysExStream CTrivexJVTemplate::BuildSysEx()
 {
-    const bool bulkStream = wxGetApp().IsBulkStreamMode();
+    const bool bulkStream = GetModelHost().IsBulkStreamMode();
     CSysExStream message;
     if (!bulkStream)
         message = m_header.ToSysEx();

@@ -2,8 +2,9 @@
 
 #include <wx/defs.h>
 
-#include "app/EditorApp.h"
 #include "model/FourteenBit.h"
+#include "model/ModelHost.h"
+#include "model/ModelServices.h"
 #include "model/TrivexQXControlRecord.h"
 
 namespace
@@ -101,20 +102,20 @@ CKeyboardZone* CTrivexQXTemplate::GetKeyboardZone(int index)
 void CTrivexQXTemplate::ValidateControls()
 {
     CEditorTemplate::ValidateControls();
-    CEditorApp& app = wxGetApp();
+    IModelHost& host = GetModelHost();
     if (m_locals.GetControlRecordCount() != CTrivexQXLocals::kControlRecordCount)
     {
-        app.ShowMessage(kBrokenRecordCountNotice, wxOK);
+        host.ShowMessage(kBrokenRecordCountNotice, wxOK);
         m_locals.SetControlRecordCount(CTrivexQXLocals::kControlRecordCount);
     }
     if (m_locals.GetControlRecordSize() != CTrivexQXLocals::kControlRecordSize)
     {
-        app.ShowMessage(kBrokenRecordSizeNotice, wxOK);
+        host.ShowMessage(kBrokenRecordSizeNotice, wxOK);
         m_locals.SetControlRecordSize(CTrivexQXLocals::kControlRecordSize);
     }
     if (m_locals.GetRowSelectData() != CTrivexQXLocals::kDefaultRowSelectData)
     {
-        app.ShowMessage(kBrokenRowSelectNotice, wxOK);
+        host.ShowMessage(kBrokenRowSelectNotice, wxOK);
         m_locals.SetRowSelectData(CTrivexQXLocals::kDefaultRowSelectData);
     }
     m_settingBytes[eSettingA] = kSettingByteAAfterLoad;

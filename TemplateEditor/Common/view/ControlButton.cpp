@@ -92,11 +92,11 @@ void CControlButton::ShowInfo()
     const CBaseControlState* state = GetState();
     if (state != nullptr && state->GetType() != eMIDIDisabled)
     {
-        frame->SetToolTip(state->GetDescription().GetToolTipText());
+        frame->SetPanelToolTip(state->GetDescription().GetToolTipText());
         wxToolTip::SetDelay(300);
     }
     else
-        frame->SetToolTip(wxString());
+        frame->SetPanelToolTip(wxString());
 }
 
 wxString CControlButton::GetToolTipText() const

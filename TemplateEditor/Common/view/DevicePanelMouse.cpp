@@ -29,8 +29,9 @@ CControlButton* CDevicePanel::HitTest(const wxPoint& point) const
 
 void CDevicePanel::SetArrowCursor(bool allowed) const
 {
-    if (CMainFrame* frame = wxGetApp().GetMainFrame())
-        frame->SetCursor(wxCursor(allowed ? wxCURSOR_ARROW : wxCURSOR_NO_ENTRY));
+    CMainFrame* frame = wxGetApp().GetMainFrame();
+    if (wxWindow* window = frame != nullptr ? frame->GetPanelWindow() : nullptr)
+        window->SetCursor(wxCursor(allowed ? wxCURSOR_ARROW : wxCURSOR_NO_ENTRY));
 }
 
 bool CDevicePanel::OnMouseMove(const wxPoint& point)

@@ -1,4 +1,4 @@
-#include "midi/ConfirmOSUpdateDialog.h"
+#include "transfers/ConfirmOSUpdateDialog.h"
 
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -6,7 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app/EditorApp.h"
+#include "model/DeviceProfile.h"
+#include "model/ModelServices.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CConfirmOSUpdateDialog, wxDialog);
 
@@ -34,7 +35,7 @@ bool CConfirmOSUpdateDialog::Create(wxWindow* parent, wxWindowID, const wxString
         return false;
     }
     wxString text = message->GetLabel();
-    text.Replace("PRODUCTNAME", wxGetApp().GetProductName());
+    text.Replace("PRODUCTNAME", GetDeviceProfile().GetProductName());
     message->SetLabel(text);
     m_pMessage = message;
 
@@ -59,7 +60,7 @@ void CConfirmOSUpdateDialog::ShowInstructions(const wxString& caption, const wxS
 
 void CConfirmOSUpdateDialog::OnTellMeHow(wxCommandEvent&)
 {
-    ShowInstructions("OS Update Instructions", wxGetApp().GetOSUpdateInstructions());
+    ShowInstructions("OS Update Instructions", GetDeviceProfile().GetOSUpdateInstructions());
 }
 
 void CConfirmOSUpdateDialog::OnOK(wxCommandEvent&)

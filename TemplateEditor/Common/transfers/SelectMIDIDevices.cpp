@@ -1,14 +1,14 @@
-#include "midi/SelectMIDIDevices.h"
+#include "transfers/SelectMIDIDevices.h"
 
 #include <cstdint>
 
 #include <wx/choice.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app/EditorApp.h"
-#include "app/Preferences.h"
 #include "midi/MIDIDeviceManager.h"
+#include "transfers/TransferHost.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CSelectMIDIDevices, wxDialog);
 
@@ -43,7 +43,7 @@ bool ApplyDevice(wxChoice* list, bool (*select)(int), wxString& preference, cons
         return true;
     if (!select(index))
     {
-        wxGetApp().ShowMessage(failureText, wxOK);
+        GetTransferHost().ShowMessage(failureText, wxOK);
         return false;
     }
     preference = GetMIDIDeviceName(index);
@@ -102,12 +102,12 @@ bool CSelectMIDIDevices::CreateControls(wxWindow* parent)
 
 void CSelectMIDIDevices::OnOK(wxCommandEvent&)
 {
-    PreferenceValues& preferences = wxGetApp().GetPreferenceValues();
-    const bool inputSet = ApplyDevice(m_pInputList, &SelectMIDIInput, preferences.inputDevice,
+    ITransferHost& host = GetTransferHost();
+    const bool inputSet = ApplyDevice(m_pInputList, &SelectMIDIInput, host.InputDevicePreference(),
                                       "Unable to set the input device.\n\n"
                                       "Perhaps it has been removed since the program was launched,\n"
                                       "or is already in use by another program.");
-    const bool outputSet = ApplyDevice(m_pOutputList, &SelectMIDIOutput, preferences.outputDevice,
+    const bool outputSet = ApplyDevice(m_pOutputList, &SelectMIDIOutput, host.OutputDevicePreference(),
                                        "Unable to set the output device.\n\n"
                                        "Perhaps it has been removed since the program was launched,\n"
                                        "or is already in use by another program.");

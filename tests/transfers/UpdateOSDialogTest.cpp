@@ -15,18 +15,18 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "TemplateDialogTestSupport.h"
+#include "dialogs/TemplateDialogTestSupport.h"
 #include "app/MainFrame.h"
 #include "app/MenuIds.h"
 #include "app/Preferences.h"
-#include "midi/ConfirmOSUpdateDialog.h"
 #include "midi/MIDIClient.h"
 #include "midi/MIDIDeviceManager.h"
-#include "midi/SelectMIDIDevices.h"
 #include "midi/SysExListener.h"
-#include "midi/UpdateOSDialog.h"
 #include "midi/VirtualMIDIBackend.h"
 #include "model/TrivexQXTemplate.h"
+#include "transfers/ConfirmOSUpdateDialog.h"
+#include "transfers/SelectMIDIDevices.h"
+#include "transfers/UpdateOSDialog.h"
 #include "support/OSImage.h"
 #include "support/ScratchFolder.h"
 #include "support/TestApp.h"

@@ -13,8 +13,8 @@
 #include "app/Preferences.h"
 #include "midi/MIDIClient.h"
 #include "midi/MIDIDeviceManager.h"
-#include "midi/SelectMIDIDevices.h"
 #include "midi/VirtualMIDIBackend.h"
+#include "transfers/SelectMIDIDevices.h"
 #include "support/TestApp.h"
 #include "support/WxStringPrinter.h"
 

@@ -36,7 +36,7 @@ public:
 
     CBulkDumpDialog() = default;
     // mode true: a bulk dump of templates (the only mode this edition offers); false: a bank of
-    // patches, whose entry list comes from CEditorApp::CreatePatchBank.
+    // patches, whose entry list comes from the device profile's CreatePatchBank.
     CBulkDumpDialog(wxWindow* parent, bool mode, wxWindowID id = kDialogID,
                     const wxString& caption = wxGetTranslation("Bulk dump"),
                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),

@@ -1,10 +1,11 @@
-#include "midi/BulkDumpDialog.h"
+#include "transfers/BulkDumpDialog.h"
 
 #include <wx/button.h>
 #include <wx/dirdlg.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
 #include <wx/listctrl.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -12,14 +13,16 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app/EditorApp.h"
 #include "midi/BulkDumpFile.h"
-#include "midi/EntryFileDropTarget.h"
 #include "midi/MIDIDeviceManager.h"
 #include "model/BulkEntry.h"
+#include "model/DeviceProfile.h"
 #include "model/EditorTemplate.h"
 #include "model/InputFile.h"
+#include "model/ModelServices.h"
 #include "model/TemplateBank.h"
+#include "transfers/EntryFileDropTarget.h"
+#include "transfers/TransferHost.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBulkDumpDialog, wxDialog);
 
@@ -123,7 +126,7 @@ bool CBulkDumpDialog::CreateControls(wxWindow* parent)
     m_pListen->Enable(GetSelectedMIDIInput() >= 0);
     m_pUpload->Disable();
     UpdateMoveButtons();
-    const bool wholeBank = wxGetApp().IsBulkDumpSingleMessage();
+    const bool wholeBank = GetDeviceProfile().IsBulkDumpSingleMessage();
     m_pUpload->Show(!wholeBank);
     m_pUploadFactory->Show(m_bMode && !wholeBank);
     ShowProgressArea(false);
@@ -159,12 +162,12 @@ bool CBulkDumpDialog::IsEntryIndex(int index) const
 
 IBulkEntry* CBulkDumpDialog::NewEntry()
 {
-    return m_bMode ? wxGetApp().CreateTemplate() : wxGetApp().CreatePatch();
+    return m_bMode ? GetDeviceProfile().CreateTemplate() : GetDeviceProfile().CreatePatch();
 }
 
 ITemplateBank* CBulkDumpDialog::NewBank()
 {
-    return m_bMode ? wxGetApp().CreateTemplateBank() : wxGetApp().CreatePatchBank();
+    return m_bMode ? GetDeviceProfile().CreateTemplateBank() : GetDeviceProfile().CreatePatchBank();
 }
 
 wxString CBulkDumpDialog::GetProgressMessage() const
@@ -174,7 +177,7 @@ wxString CBulkDumpDialog::GetProgressMessage() const
 
 bool CBulkDumpDialog::ChooseFile(wxString& path, bool save, const wxString& wildcard)
 {
-    return wxGetApp().AskTemplateFilePath(path, save, wildcard);
+    return GetTransferHost().AskTemplateFilePath(path, save, wildcard);
 }
 
 bool CBulkDumpDialog::ChooseFolder(wxString& folder, const wxString& title)
@@ -316,7 +319,7 @@ void CBulkDumpDialog::StartListening()
     if (!ListenForSysEx(this, this))
     {
         UpdateTransferButtons(false, false);
-        wxGetApp().ReportInputDeviceLost();
+        GetTransferHost().ReportInputDeviceLost();
         return;
     }
     m_bSendPending = false; // a send still queued was abandoned by the listen
@@ -346,7 +349,7 @@ void CBulkDumpDialog::SysExReceived(const CSysExStream& message)
         m_count = 0;
         StopProgress();
         m_entries->SetValid(false);
-        wxGetApp().ShowMessage(kUnreadableDump, wxOK);
+        GetTransferHost().ShowMessage(kUnreadableDump, wxOK);
         return;
     }
     WriteRow(m_count); // the list never shows a title the bank no longer holds
@@ -370,7 +373,7 @@ void CBulkDumpDialog::SysExReceived(const CSysExStream& message)
         m_count = 0;
         StopProgress();
         m_entries->SetValid(false);
-        wxGetApp().ReportInputDeviceLost();
+        GetTransferHost().ReportInputDeviceLost();
     }
 }
 
@@ -402,7 +405,7 @@ void CBulkDumpDialog::OnUploadDump(wxCommandEvent&)
 void CBulkDumpDialog::OnUploadFactorySettings(wxCommandEvent&)
 {
     m_pUploadFactory->Disable(); // enabled again when the upload stops
-    m_factorySettings = ReadDumpFile(wxGetApp().LocateBundleResource("FactorySettings", "blk"));
+    m_factorySettings = ReadDumpFile(GetTransferHost().LocateBundleResource("FactorySettings", "blk"));
     if (m_factorySettings)
         StartUpload(*m_factorySettings);
 }
@@ -434,7 +437,7 @@ void CBulkDumpDialog::SendNextEntry()
         m_count = 0;
         m_bSending = false;
         StopProgress();
-        wxGetApp().ReportOutputDeviceLost();
+        GetTransferHost().ReportOutputDeviceLost();
         return;
     }
     m_bSendPending = true;
@@ -464,12 +467,12 @@ void CBulkDumpDialog::TransferFailed()
     StopProgress();
     if (wasSend)
     {
-        wxGetApp().ShowMessage("Error sending bulk dump", wxOK);
+        GetTransferHost().ShowMessage("Error sending bulk dump", wxOK);
     }
     else
     {
         m_entries->SetValid(false);
-        wxGetApp().ShowMessage("Error receiving bulk dump", wxOK);
+        GetTransferHost().ShowMessage("Error receiving bulk dump", wxOK);
     }
 }
 
@@ -479,7 +482,7 @@ bool CBulkDumpDialog::AskSaveChanges()
 {
     if (!m_entries->IsModified())
         return true;
-    const int answer = wxGetApp().ShowMessage("Do you want to save your changes to the dump?", wxYES_NO | wxCANCEL);
+    const int answer = GetTransferHost().ShowMessage("Do you want to save your changes to the dump?", wxYES_NO | wxCANCEL);
     if (answer == wxYES)
     {
         wxCommandEvent save;
@@ -507,7 +510,7 @@ void CBulkDumpDialog::OnOpenDump(wxCommandEvent&)
     std::unique_ptr<ITemplateBank> loaded = ReadDumpFile(path, &refusal);
     if (!loaded)
     {
-        wxGetApp().ShowMessage(refusal.empty() ? "Unable to load dump from file: " + path : refusal, wxOK);
+        GetTransferHost().ShowMessage(refusal.empty() ? "Unable to load dump from file: " + path : refusal, wxOK);
         return;
     }
     m_entries = std::move(loaded);
@@ -524,7 +527,7 @@ void CBulkDumpDialog::OnSaveDump(wxCommandEvent&)
     if (!path.Contains(extension))
         path += extension;
     if (!SaveBulkDump(*m_entries, path))
-        wxGetApp().ShowMessage("Unable to save file: " + path + "\nCheck the file is not read only.", wxOK);
+        GetTransferHost().ShowMessage("Unable to save file: " + path + "\nCheck the file is not read only.", wxOK);
 }
 
 void CBulkDumpDialog::SaveEntry(int index, const wxString& path)
@@ -532,7 +535,7 @@ void CBulkDumpDialog::SaveEntry(int index, const wxString& path)
     IBulkEntry* entry = m_entries->GetEntry(index);
     entry->SetBulkFlag(false);
     if (!entry->ToSysEx().SaveToFile(wxFileName(path), false))
-        wxGetApp().ShowMessage("Unable to save " + Quoted(path) + " - Check the file is not read only.", wxOK);
+        GetTransferHost().ShowMessage("Unable to save " + Quoted(path) + " - Check the file is not read only.", wxOK);
     entry->SetBulkFlag(true);
 }
 
@@ -559,11 +562,11 @@ void CBulkDumpDialog::ReplaceEntryFromFile(const wxString& path, int index)
     std::size_t position = 0;
     const wxString refusal = CheckInputFile(path, eTemplateFile);
     if (!refusal.empty())
-        wxGetApp().ShowMessage(refusal, wxOK);
+        GetTransferHost().ShowMessage(refusal, wxOK);
     else if (!message.LoadFromFile(wxFileName(path), 0, eTemplateFile))
-        wxGetApp().ShowMessage("Unable to load " + Quoted(path) + " - The file may have been moved or deleted.", wxOK);
+        GetTransferHost().ShowMessage("Unable to load " + Quoted(path) + " - The file may have been moved or deleted.", wxOK);
     else if (!entry || !entry->FromSysEx(message, position) || !m_entries->SetEntry(entry.get(), index))
-        wxGetApp().ShowMessage("The file " + Quoted(path) + " is not a valid " + (m_bMode ? "template" : "patch") +
+        GetTransferHost().ShowMessage("The file " + Quoted(path) + " is not a valid " + (m_bMode ? "template" : "patch") +
                                    " file.",
                                wxOK);
     WriteRow(index);

@@ -1,10 +1,10 @@
-#include "midi/EntryFileDropTarget.h"
+#include "transfers/EntryFileDropTarget.h"
 
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 
-#include "midi/BulkDumpDialog.h"
 #include "model/TemplateBank.h"
+#include "transfers/BulkDumpDialog.h"
 
 bool CEntryFileDropTarget::AcceptsFiles(const wxArrayString& names)
 {

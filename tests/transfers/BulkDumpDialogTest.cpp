@@ -13,15 +13,15 @@
 #include <wx/xrc/xmlres.h>
 
 #include "Resources.h"
-#include "midi/BulkDumpDialog.h"
 #include "midi/BulkDumpFile.h"
-#include "midi/EntryFileDropTarget.h"
 #include "midi/MIDIClient.h"
 #include "midi/MIDIDeviceManager.h"
 #include "midi/VirtualMIDIBackend.h"
 #include "model/EditorTemplate.h"
 #include "model/TemplateBank.h"
 #include "model/TrivexQXTemplate.h"
+#include "transfers/BulkDumpDialog.h"
+#include "transfers/EntryFileDropTarget.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 #include "support/SimulatedUnit.h"

@@ -1,4 +1,4 @@
-#include "midi/UpdateOSDialog.h"
+#include "transfers/UpdateOSDialog.h"
 
 #include <wx/button.h>
 #include <wx/filename.h>
@@ -10,14 +10,15 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app/EditorApp.h"
-#include "app/Preferences.h"
-#include "midi/ConfirmOSUpdateDialog.h"
 #include "midi/MIDIDeviceManager.h"
 #include "midi/OSUpdateFile.h"
-#include "midi/SelectMIDIDevices.h"
+#include "model/DeviceProfile.h"
 #include "model/EditorTemplate.h"
+#include "model/ModelServices.h"
 #include "model/SysExHeader.h"
+#include "transfers/ConfirmOSUpdateDialog.h"
+#include "transfers/SelectMIDIDevices.h"
+#include "transfers/TransferHost.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CUpdateOSDialog, wxDialog);
 
@@ -49,13 +50,13 @@ CUpdateOSDialog::~CUpdateOSDialog()
 {
     // The manager must not call a dialog that is gone: the listen goes back to the main frame
     // when it had it, and stops otherwise (also when the frame cannot listen any more).
-    if (m_bTookListen && !(m_bWasListening && wxGetApp().ListenForMainFrame()))
+    if (m_bTookListen && !(m_bWasListening && GetTransferHost().ListenForMainFrame()))
         StopListeningForSysEx();
 }
 
 bool CUpdateOSDialog::Create(wxWindow* parent)
 {
-    m_file.reset(wxGetApp().CreateOSUpdateFile());
+    m_file.reset(GetTransferHost().CreateOSUpdateFile());
     m_bWasListening = IsListeningForSysEx();
     m_bTookListen = true;
     ListenForSysEx(this, nullptr); // without an input port the version stays unknown
@@ -121,7 +122,7 @@ void CUpdateOSDialog::ShowProgress(bool show)
 
 bool CUpdateOSDialog::ChooseFile(wxString& path)
 {
-    return wxGetApp().AskTemplateFilePath(path, false, kOSWildcard);
+    return GetTransferHost().AskTemplateFilePath(path, false, kOSWildcard);
 }
 
 void CUpdateOSDialog::Pause(int milliseconds)
@@ -134,7 +135,7 @@ void CUpdateOSDialog::Pause(int milliseconds)
 void CUpdateOSDialog::SysExReceived(const CSysExStream& message)
 {
     // The manager is idle again: this was the dialog's one listen.
-    std::unique_ptr<CEditorTemplate> received(wxGetApp().CreateTemplate());
+    std::unique_ptr<CEditorTemplate> received(GetDeviceProfile().CreateTemplate());
     std::size_t position = 0;
     if (!received || !received->FromSysEx(message, position))
         return; // not a template: the version stays unknown
@@ -160,12 +161,12 @@ void CUpdateOSDialog::OnLoadNewOS(wxCommandEvent&)
         return;
     // Read into a file of its own: the one loaded before stays what an upload sends until a valid
     // file replaces it.
-    std::unique_ptr<COSUpdateFile> loaded(wxGetApp().CreateOSUpdateFile());
+    std::unique_ptr<COSUpdateFile> loaded(GetTransferHost().CreateOSUpdateFile());
     if (!loaded || !loaded->Load(wxFileName(path)))
     {
         const wxString refusal = loaded ? loaded->GetRefusal() : wxString();
-        wxGetApp().ShowMessage(refusal.empty() ? "The file \"" + path + "\" is not a valid operating system." : refusal,
-                               wxOK);
+        GetTransferHost().ShowMessage(refusal.empty() ? "The file \"" + path + "\" is not a valid operating system." : refusal,
+                                      wxOK);
         return;
     }
     m_file = std::move(loaded);
@@ -188,15 +189,15 @@ void CUpdateOSDialog::OnSelectMIDIDevices(wxCommandEvent&)
 
 bool CUpdateOSDialog::ConfirmUpload()
 {
-    CEditorApp& app = wxGetApp();
-    if (!m_bVersionKnown && IsPreferenceOn(app.GetPreferenceValues().showOldOSDialog))
+    ITransferHost& host = GetTransferHost();
+    if (!m_bVersionKnown && host.ShouldShowOldOSDialog())
     {
-        if (app.ShowMessage(kUnknownVersionQuestion, wxYES_NO) != wxYES)
+        if (host.ShowMessage(kUnknownVersionQuestion, wxYES_NO) != wxYES)
             return false;
     }
     else if (m_newVersion < m_currentVersion)
     {
-        if (app.ShowMessage(kOlderVersionQuestion, wxYES_NO) != wxYES)
+        if (host.ShowMessage(kOlderVersionQuestion, wxYES_NO) != wxYES)
             return false;
     }
     CConfirmOSUpdateDialog confirmation(this);
@@ -235,7 +236,7 @@ void CUpdateOSDialog::SendNextStream()
     const std::vector<CSysExStream>& messages = m_file->GetMessages();
     if (m_count == static_cast<int>(messages.size()))
     {
-        wxGetApp().ShowMessage(kCompleted, wxOK);
+        GetTransferHost().ShowMessage(kCompleted, wxOK);
         SetIdle();
         return;
     }
@@ -245,7 +246,7 @@ void CUpdateOSDialog::SendNextStream()
     {
         m_count = 0;
         SetIdle();
-        wxGetApp().ReportOutputDeviceLost();
+        GetTransferHost().ReportOutputDeviceLost();
         return;
     }
     m_pGauge->SetValue(m_count);
@@ -273,7 +274,7 @@ void CUpdateOSDialog::TransferFailed()
         return;
     m_count = 0;
     SetIdle();
-    wxGetApp().ShowMessage(kUploadError, wxOK);
+    GetTransferHost().ShowMessage(kUploadError, wxOK);
 }
 
 void CUpdateOSDialog::SetIdle()

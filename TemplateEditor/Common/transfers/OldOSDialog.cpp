@@ -1,12 +1,11 @@
-#include "midi/OldOSDialog.h"
+#include "transfers/OldOSDialog.h"
 
 #include <wx/checkbox.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
-#include "app/EditorApp.h"
-#include "app/Preferences.h"
+#include "transfers/TransferHost.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(COldOSDialog, wxDialog);
 
@@ -41,6 +40,6 @@ bool COldOSDialog::Create(wxWindow* parent, wxWindowID, const wxString&, const w
 void COldOSDialog::OnOK(wxCommandEvent&)
 {
     if (m_pDontShowAgain->GetValue())
-        wxGetApp().GetPreferenceValues().showOldOSDialog = 0;
+        GetTransferHost().StopShowingOldOSDialog();
     EndModal(0);
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+// Real input on the X server for the tests that act as a user at the keyboard and the mouse:
+// keys and clicks go through the X server (XTest) into whichever window has the keyboard, at a
+// human pace, and the event loop delivers them as it would to a user.
+//
+// Such tests carry "RealKeyboard" in their names: they run one at a time (tests/CMakeLists.txt),
+// so that no other suite's window takes the keys.
+
+#include <wx/defs.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxTopLevelWindow;
+class wxWindow;
+
+// Lets the X server and the event loop deliver what is pending (keys, clicks, focus changes,
+// repaints) for about the given time.
+void SettleInput(int milliseconds = 200);
+
+// Shows and raises the window, puts the pointer over target and gives target the keyboard; true
+// when target has the focus afterwards.
+bool GiveKeyboardTo(wxTopLevelWindow* window, wxWindow* target);
+
+// One key pressed and released with the modifiers held (wxMOD_CONTROL, wxMOD_SHIFT, ...), then
+// the given pause, as a person at the keyboard leaves between keys.
+void PressKey(int keyCode, int modifiers = wxMOD_NONE, int pauseMilliseconds = 150);
+// A modifier key held down or let go on its own (WXK_CONTROL, WXK_SHIFT).
+void HoldKey(int keyCode);
+void ReleaseKey(int keyCode);
+
+// Types the characters one by one, pausing after each.
+void TypeText(const wxString& text, int millisecondsPerKey = 150);
+
+// Moves the pointer to a point of the window (client coordinates) and clicks the left button
+// there; PointAt only moves it.
+void PointAt(wxWindow* window, const wxPoint& point);
+void ClickAt(wxWindow* window, const wxPoint& point);
