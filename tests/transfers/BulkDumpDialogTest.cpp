@@ -24,6 +24,7 @@
 #include "transfers/EntryFileDropTarget.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
+#include "support/TestLayouts.h"
 #include "support/SimulatedUnit.h"
 #include "support/TestApp.h"
 #include "support/WxStringPrinter.h"
@@ -41,11 +42,7 @@ const wxString kUnreadableDump =
 
 void LoadLayout()
 {
-    static const bool loaded = [] {
-        wxXmlResource::Get()->InitAllHandlers();
-        return wxXmlResource::Get()->Load(TE_TEST_RESOURCE_DIR "/Common.xrc");
-    }();
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(LoadTestLayouts());
 }
 
 // The dialog with its file dialogs answered from a script and its pauses recorded, not slept.
