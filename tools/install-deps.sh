@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libpng-dev
   clang-14 libclang-rt-14-dev
+  libcurl4-openssl-dev
   xvfb xauth xdotool imagemagick
 )
 

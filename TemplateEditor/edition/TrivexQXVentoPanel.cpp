@@ -27,6 +27,7 @@ CTrivexQXVentoPanel::~CTrivexQXVentoPanel() = default;
 void CTrivexQXVentoPanel::SetTemplate(CEditorTemplate* editorTemplate)
 {
     m_bBuilt = false;
+    EndGestures(); // they belong to the template that was current
     m_pTemplate = editorTemplate;
     m_selection.Clear();
     HideSettingsWindow();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,10 +15,10 @@
 
 #include <wx/filename.h>
 #include <wx/utils.h>
+#include <wx/uiaction.h>
 
 #include "FakeSMTPServer.h"
 #include "ReportTestSupport.h"
-#include "app/Base64.h"
 #include "app/CrashWatch.h"
 #include "app/MyDialog.h"
 #include "support/TestApp.h"
@@ -122,7 +124,7 @@ TEST_F(ReportTest, CrashingProcessWritesItsCrashLogAndDiesBySignal)
     EXPECT_EQ(info.st_mode & 077, 0u); // the user's own
 }
 
-TEST_F(ReportTest, EarlierCrashIsOfferedAtTheNextStart)
+TEST_F(ReportTest, EarlierCrashIsOfferedAtTheNextStartWithAHeadlineThatSaysSo)
 {
     const wxString log = GetCrashLogPath(Title());
     const wxString offered = GetOfferedCrashLogPath(Title());
@@ -138,9 +140,15 @@ TEST_F(ReportTest, EarlierCrashIsOfferedAtTheNextStart)
     {
         FakeSMTPServer server;
         WriteMailSettings(server.Port());
-        DialogDriver driver([](MyDialog& dialog) { DialogDriver::Click(dialog, wxID_CANCEL); });
+        wxString headline;
+        DialogDriver driver([&headline](MyDialog& dialog) {
+            headline = dialog.GetHeadline();
+            DialogDriver::Click(dialog, wxID_CANCEL);
+        });
         OfferPendingCrashReport(&wxGetApp());
         EXPECT_TRUE(driver.Ran());
+        EXPECT_EQ(headline, "Trivex Vento QX Editor quit unexpectedly the last time it was used.\n"
+                            "We are very sorry for the inconvenience");
         EXPECT_FALSE(wxFileName::FileExists(log));
         EXPECT_EQ(ReadText(offered), crash);
 
@@ -156,17 +164,135 @@ TEST_F(ReportTest, EarlierCrashIsOfferedAtTheNextStart)
     DialogDriver driver([](MyDialog& dialog) {
         EXPECT_EQ(dialog.GetParent(), nullptr);
         DialogDriver::Click(dialog, wxID_OK);
+        EXPECT_TRUE(DialogDriver::WaitUntilEnded(dialog));
     });
     OfferPendingCrashReport(&wxGetApp());
     EXPECT_TRUE(driver.Ran());
     EXPECT_FALSE(wxFileName::FileExists(log));
-    const auto transcripts = server.Transcripts();
-    ASSERT_EQ(transcripts.size(), 2u);
-    std::string base64;
-    Base64Encode(reinterpret_cast<const unsigned char*>(crash.data()), crash.size(), base64);
-    EXPECT_NE(transcripts[1].find("\nSubject: Trivex Vento QX Editor Crash Report\n"),
+    const std::vector<FakeSMTPServer::Mail> mails = server.Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    const ReceivedMail mail = ParseMail(mails[0].text);
+    EXPECT_EQ(mail.headers.at("subject"), "Trivex Vento QX Editor Crash Report");
+    ASSERT_EQ(mail.parts.size(), 2u);
+    EXPECT_NE(mail.parts[1].headers.at("content-disposition").find(std::string(Title().utf8_str()) + ".crash.log"),
               std::string::npos);
-    EXPECT_NE(transcripts[1].find(" filename=\"" + std::string(Title().utf8_str()) +
-                                  ".crash.log\"\n\n" + base64),
-              std::string::npos);
+    EXPECT_EQ(mail.parts[1].body, crash);
+}
+
+// A log that a running reporter holds is its own: a start meanwhile does not offer it too. And
+// the reporter offers only the watch's own log, whatever path it is given.
+TEST_F(ReportTest, TheReporterOffersOnlyTheWatchsLogAndAStartLeavesItsLogAlone)
+{
+    const wxString log = GetCrashLogPath(Title());
+    ASSERT_TRUE(wxFileName::Mkdir(GetStateFolder(Title()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    WriteBytes(std::string(log.utf8_str()), {'l', 'o', 'g'});
+    const wxString other = m_home.WriteFile("private.txt", "not a crash log");
+    FakeSMTPServer server;
+    WriteMailSettings(server.Port());
+
+    DialogDriver none([](MyDialog& dialog) { DialogDriver::Click(dialog, wxID_CANCEL); });
+    RunCrashReporter(&wxGetApp(), other);
+    EXPECT_FALSE(none.Ran());
+
+    const int reporterLock = open(log.utf8_str(), O_RDONLY);
+    ASSERT_GE(reporterLock, 0);
+    ASSERT_EQ(flock(reporterLock, LOCK_EX | LOCK_NB), 0);
+    OfferPendingCrashReport(&wxGetApp());
+    EXPECT_FALSE(none.Ran());
+    close(reporterLock);
+    EXPECT_TRUE(wxFileName::FileExists(log));
+    EXPECT_TRUE(wxFileName::FileExists(other));
+    EXPECT_TRUE(server.Mails().empty());
+}
+
+namespace
+{
+// The X window whose title is exactly the text and whose process is not one of these; 0 when
+// none shows within the time.
+unsigned long FindWindowOfAnotherProcess(const std::string& title, const std::vector<pid_t>& not_, int timeoutMs)
+{
+    for (int waited = 0; waited < timeoutMs; waited += 200)
+    {
+        FILE* search = popen(("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null").c_str(), "r");
+        char line[64];
+        while (search != nullptr && fgets(line, sizeof line, search) != nullptr)
+        {
+            const unsigned long window = std::stoul(line);
+            FILE* owner = popen(("xdotool getwindowpid " + std::to_string(window) + " 2>/dev/null").c_str(), "r");
+            char pid[32] = "";
+            if (owner != nullptr && fgets(pid, sizeof pid, owner) != nullptr &&
+                std::find(not_.begin(), not_.end(), static_cast<pid_t>(std::atoi(pid))) == not_.end())
+            {
+                pclose(owner);
+                pclose(search);
+                return window;
+            }
+            if (owner != nullptr)
+                pclose(owner);
+        }
+        if (search != nullptr)
+            pclose(search);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return 0;
+}
+
+bool WindowExists(unsigned long window)
+{
+    return system(("xdotool getwindowname " + std::to_string(window) + " >/dev/null 2>&1").c_str()) == 0;
+}
+} // namespace
+
+// The real editor meets a real fault: it ends by its signal, and its reporter, a new process of
+// the editor, shows the report dialog at once. The user types what happened and sends it with
+// the keyboard; the local server receives the mail with the crash log attached, and the log is
+// gone.
+TEST_F(ReportTest, RealKeyboardACrashedEditorShowsTheReportAtOnceAndTheTypedReportArrives)
+{
+    if (system("command -v xdotool >/dev/null") != 0)
+        GTEST_SKIP() << "xdotool is not installed";
+    FakeSMTPServer server;
+    WriteMailSettings(server.Port());
+    const wxString log = GetCrashLogPath(Title());
+
+    const pid_t editor = fork();
+    if (editor == 0)
+    {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        execl(TE_EDITOR_PATH, TE_EDITOR_PATH, "--crash-for-test", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(editor, &status, 0), editor);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+
+    const unsigned long window = FindWindowOfAnotherProcess("Trivex Vento QX Editor", {getpid(), editor}, 20000);
+    ASSERT_NE(window, 0u) << "no report dialog";
+    EXPECT_TRUE(wxFileName::FileExists(log));
+    // At a typing pace; the description field has the focus when the dialog opens.
+    const std::string id = std::to_string(window);
+    ASSERT_EQ(system(("xdotool windowactivate --sync " + id + " 2>/dev/null || xdotool windowfocus --sync " + id).c_str()), 0);
+    ASSERT_EQ(system(("xdotool type --window " + id + " --delay 60 'Opened a template'").c_str()), 0);
+    ASSERT_EQ(system("xdotool key --delay 100 Tab"), 0);
+    ASSERT_EQ(system("xdotool type --delay 60 'me@example.net'"), 0);
+    ASSERT_EQ(system("xdotool key --delay 100 alt+s"), 0);
+
+    ASSERT_TRUE(server.WaitForMail(20000)) << "no mail arrived";
+    const std::vector<FakeSMTPServer::Mail> mails = server.Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_TRUE(HasOnlyCRLF(mails[0].text));
+    const ReceivedMail mail = ParseMail(mails[0].text);
+    EXPECT_EQ(mail.headers.at("subject"), "Trivex Vento QX Editor Crash Report");
+    EXPECT_EQ(mail.headers.at("reply-to"), "<me@example.net>");
+    ASSERT_EQ(mail.parts.size(), 2u);
+    EXPECT_EQ(mail.parts[0].body, "Opened a template");
+    EXPECT_EQ(mail.parts[1].body.rfind("Trivex Vento QX Editor crashed.\nSignal: 11 (SIGSEGV)\n", 0), 0u)
+        << mail.parts[1].body;
+
+    for (int waited = 0; waited < 10000 && WindowExists(window); waited += 100)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(WindowExists(window)) << "the reporter did not end";
+    EXPECT_FALSE(wxFileName::FileExists(log));
 }

@@ -308,29 +308,79 @@ TEST_F(MainFrameFileCommands, ReopeningAModifiedTemplateRevertsItOnYes)
 
     GetTestApp().QueueAnswer(wxYES);
     m_frame->OpenTemplateFile(path, true);
-    EXPECT_EQ(m_frame->GetTemplateCount(), 1);
-    EXPECT_EQ(m_frame->GetCurrentTemplate(), current);
-    EXPECT_TRUE(current->IsSaved());
-    EXPECT_FALSE(current->CanUndo());
-    EXPECT_EQ(current->GetControlState(0)->GetName(), "Cutoff");
-    EXPECT_EQ(current->GetControlState(0)->GetType(), eMIDICC);
+    // The file is read into a fresh template that takes the open one's place.
+    ASSERT_EQ(m_frame->GetTemplateCount(), 1);
+    CEditorTemplate* reverted = m_frame->GetCurrentTemplate();
+    EXPECT_TRUE(reverted->IsSaved());
+    EXPECT_TRUE(reverted->IsNamed());
+    EXPECT_FALSE(reverted->CanUndo());
+    EXPECT_EQ(reverted->GetControlState(0)->GetName(), "Cutoff");
+    EXPECT_EQ(reverted->GetControlState(0)->GetType(), eMIDICC);
     EXPECT_EQ(m_frame->GetTitle(), "Trivex Vento QX Editor - " + path);
     EXPECT_FALSE(m_frame->GetMenuBar()->IsEnabled(kIdUndo));
 }
 
-TEST_F(MainFrameFileCommands, ARevertThatFailsKeepsTheTemplateOpen)
+// What the file does not hold (a long name, a plug-in link, imported controls) does not survive a
+// revert either: the reverted template is what opening the file afresh gives.
+TEST_F(MainFrameFileCommands, ARevertGivesWhatOpeningTheFileAfreshGives)
 {
     const wxString path = WriteQXFile("Lead.syx");
     m_frame->OpenTemplateFile(path, true);
-    CEditorTemplate* current = m_frame->GetCurrentTemplate();
-    current->MarkSaved(false);
-    WriteBytes(m_folder / "Lead.syx", {0xF0, 0x7E, 0x01, 0x02, 0x03, 0x04, 0xF7});
+    CEditorTemplate* edited = m_frame->GetCurrentTemplate();
+    CBaseControlState& state = *edited->GetControlState(0);
+    state.SetLongName("Disk (Filter Cutoff)");
+    CPluginData::Param param;
+    param.name = "Filter Cutoff";
+    param.index = 7;
+    state.SetPluginParam(param);
+    m_frame->OpenTemplateFile(WriteTrivexFile("Trivex.syx"), false); // imported controls
+    ASSERT_GT(edited->GetImportedControlCount(), 0u);
+    edited->MarkSaved(false);
 
+    GetTestApp().ClearMessages();
     GetTestApp().QueueAnswer(wxYES);
     m_frame->OpenTemplateFile(path, true);
-    ASSERT_EQ(Messages().size(), 2u);
-    EXPECT_EQ(Messages()[1].text, "Unable to open template: " + path + " - the file is not a valid template file");
     ASSERT_EQ(m_frame->GetTemplateCount(), 1);
-    EXPECT_EQ(m_frame->GetCurrentTemplate(), current);
-    EXPECT_EQ(current->GetControlState(0)->GetName(), "Cutoff");
+    CEditorTemplate* reverted = m_frame->GetCurrentTemplate();
+    EXPECT_EQ(reverted->GetControlState(0)->GetLongName(), "Cutoff");
+    EXPECT_FALSE(reverted->GetControlState(0)->GetPluginParam().IsLinked());
+    EXPECT_EQ(reverted->GetImportedControlCount(), 0u);
+    EXPECT_TRUE(reverted->IsSaved());
+
+    CTrivexQXTemplate fresh;
+    std::size_t position = 0;
+    ASSERT_TRUE(fresh.FromSysEx(RawStream(ReadBytes(m_folder / "Lead.syx")), position));
+    EXPECT_EQ(reverted->ToSysEx().GetBytes(), fresh.ToSysEx().GetBytes());
+}
+
+// A file that no longer reads, or one of this edition's kind that fails inside its decoding (a
+// device id its header may not hold, read after the rest of the header), leaves the open template
+// exactly as it was: its settings, its bytes and its unsaved mark.
+TEST_F(MainFrameFileCommands, ARevertThatFailsKeepsTheTemplateAsItWas)
+{
+    const wxString path = WriteQXFile("Lead.syx");
+    std::vector<unsigned char> ownKindBadHeader = ReadBytes(m_folder / "Lead.syx");
+    ownKindBadHeader[6] = 0x10; // not the device id 0x7F
+    const std::vector<std::vector<unsigned char>> files = {{0xF0, 0x7E, 0xF7}, ownKindBadHeader};
+    m_frame->OpenTemplateFile(path, true);
+    CEditorTemplate* current = m_frame->GetCurrentTemplate();
+    current->GetControlState(0)->SetName("Edited");
+    current->MarkSaved(false);
+    const std::vector<unsigned char> before = current->ToSysEx().GetBytes();
+    for (const std::vector<unsigned char>& file : files)
+    {
+        SCOPED_TRACE(HexDump(std::vector<unsigned char>(file.begin(), file.begin() + 3)));
+        WriteBytes(m_folder / "Lead.syx", file);
+        GetTestApp().ClearMessages();
+        GetTestApp().QueueAnswer(wxYES);
+        m_frame->OpenTemplateFile(path, true);
+        ASSERT_EQ(Messages().size(), 2u);
+        EXPECT_EQ(Messages()[1].text, "Unable to open template: " + path + " - the file is not a valid template file");
+        ASSERT_EQ(m_frame->GetTemplateCount(), 1);
+        EXPECT_EQ(m_frame->GetCurrentTemplate(), current);
+        EXPECT_EQ(current->GetControlState(0)->GetName(), "Edited");
+        EXPECT_EQ(current->ToSysEx().GetBytes(), before);
+        EXPECT_FALSE(current->IsSaved()) << "closing must still ask to save the edits";
+        EXPECT_EQ(m_frame->GetTitle(), "Trivex Vento QX Editor - " + path + "*");
+    }
 }

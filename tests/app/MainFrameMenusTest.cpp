@@ -128,8 +128,15 @@ TEST_F(MainFrameMenus, StatusBarHasFiveFieldsSizedToThePicture)
     wxStatusBar* statusBar = m_session.Frame()->GetStatusBar();
     ASSERT_NE(statusBar, nullptr);
     ASSERT_EQ(statusBar->GetFieldsCount(), 5);
+    // Fields 1 to 4 fit the texts of short messages (MainFrameTransfers checks each text); the
+    // first takes the rest of the picture's width.
     const int pictureWidth = m_session.Frame()->GetPanel()->GetBackgroundWidth();
-    const int expected[5] = {std::max(pictureWidth - 306, 0), 74, 74, 74, 84};
-    for (int field = 0; field < 5; ++field)
-        EXPECT_EQ(statusBar->GetStatusWidth(field), expected[field]) << field;
+    int messageFields = 0;
+    for (int field = 1; field < 5; ++field)
+    {
+        EXPECT_GT(statusBar->GetStatusWidth(field), 0) << field;
+        messageFields += statusBar->GetStatusWidth(field);
+    }
+    EXPECT_EQ(statusBar->GetStatusWidth(0), pictureWidth - messageFields);
+    EXPECT_GT(statusBar->GetStatusWidth(0), pictureWidth / 2) << "room for the status texts";
 }

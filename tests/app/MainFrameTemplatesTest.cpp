@@ -6,10 +6,15 @@
 #include <wx/menu.h>
 
 #include "support/AppSession.h"
+#include "FrameCommands.h"
 #include "app/MainFrame.h"
 #include "app/MenuIds.h"
+#include "model/TrivexQXTemplate.h"
+#include "support/ScratchFolder.h"
 #include "support/TestApp.h"
 #include "support/TestTemplate.h"
+#include "support/ToolkitWindows.h"
+#include "support/WxStringPrinter.h"
 
 namespace
 {
@@ -51,8 +56,8 @@ TEST_F(MainFrameTemplates, OpenedTemplatesAreListedMostRecentFirst)
     EXPECT_EQ(m_frame->GetCurrentTemplate(), c);
     EXPECT_EQ(m_frame->GetCurrentIndex(), 0);
     EXPECT_EQ(m_frame->GetTitle(), "Trivex Vento QX Editor - /templates/C.syx");
-    // The label is the file name after its last backslash; a path without one stays whole.
-    const char* const labels[] = {"/templates/C.syx", "/templates/B.syx", "/templates/A.syx"};
+    // The label is the file name without its folders.
+    const char* const labels[] = {"C.syx", "B.syx", "A.syx"};
     for (int i = 0; i < 3; ++i)
     {
         ASSERT_NE(TemplateItem(i), nullptr) << i;
@@ -82,12 +87,39 @@ TEST_F(MainFrameTemplates, TheTitleAndTheMenuMarkAnUnsavedTemplate)
     m_frame->UpdateTitle();
     m_frame->UpdateTemplateMenu();
     EXPECT_EQ(m_frame->GetTitle(), "Trivex Vento QX Editor - /templates/A.syx*");
-    EXPECT_EQ(TemplateItem(0)->GetItemLabel(), "/templates/A.syx*");
+    EXPECT_EQ(TemplateItem(0)->GetItemLabel(), "A.syx*");
     a->MarkSaved(true);
     m_frame->UpdateTitle();
     m_frame->UpdateTemplateMenu();
     EXPECT_EQ(m_frame->GetTitle(), "Trivex Vento QX Editor - /templates/A.syx");
-    EXPECT_EQ(TemplateItem(0)->GetItemLabel(), "/templates/A.syx");
+    EXPECT_EQ(TemplateItem(0)->GetItemLabel(), "A.syx");
+}
+
+// File names show in the menus as they are spelled: an "&" is not taken for a mnemonic mark, a
+// tab not for an accelerator, and on this platform only "/" separates folders (a backslash is a
+// character of the name). Read from what the menu items show on the screen.
+TEST_F(MainFrameTemplates, OpenedFilesShowTheirNamesAsSpelledInTheTemplateAndRecentMenus)
+{
+    ScratchFolder folder;
+    const std::string names[] = {"Drums & Bass.syx", "R&B && Soul.syx", "Back\\slash.syx", "Tab\tbed.syx"};
+    const wxString shownTemplateNames[] = {"Drums & Bass.syx", "R&B && Soul.syx", "Back\\slash.syx", "Tab bed.syx"};
+    for (const std::string& name : names)
+    {
+        CTrivexQXTemplate qx;
+        m_frame->OpenTemplateFile(WriteMessage(folder / name, qx.ToSysEx()), true);
+    }
+    ASSERT_EQ(m_frame->GetTemplateCount(), 4);
+    for (int i = 0; i < 4; ++i)
+    {
+        const int opened = 3 - i; // most recent first
+        ASSERT_NE(TemplateItem(i), nullptr) << i;
+        EXPECT_EQ(ShownMenuText(*TemplateItem(i)), shownTemplateNames[opened]) << i;
+        wxMenuItem* recent = m_menuBar->FindItem(kIdFirstRecentFile + i);
+        ASSERT_NE(recent, nullptr) << i;
+        wxString fullPath = wxString::FromUTF8((folder / names[opened]).c_str());
+        fullPath.Replace("\t", " ");
+        EXPECT_EQ(ShownMenuText(*recent), fullPath) << i;
+    }
 }
 
 TEST_F(MainFrameTemplates, MenuStatesWithATemplate)

@@ -9,6 +9,7 @@
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 
 #include "support/AppSession.h"
 #include "FrameCommands.h"
@@ -233,6 +234,36 @@ TEST_F(MainFrameTransfers, AShortMessageFillsTheStatusFields)
     EXPECT_EQ(Status(2), "Channel: 3");
     EXPECT_FALSE(Status(3).empty());
     EXPECT_FALSE(Status(4).empty());
+}
+
+// Each of the four texts of a short message shows whole in its field, with the font the status
+// bar has on this desktop; the fields together keep the window's width.
+TEST_F(MainFrameTransfers, TheTextsOfEveryKindOfShortMessageFitTheirStatusFields)
+{
+    const std::vector<CVirtualMIDIBackend::Bytes> messages = {
+        {0xCF, 127},      {0x9F, 127, 127}, {0x8F, 127, 127}, {0xBF, 127, 127},
+        {0xAF, 127, 127}, {0xDF, 127},      {0xEF, 127, 127},
+    };
+    wxStatusBar* statusBar = m_frame->GetStatusBar();
+    for (const CVirtualMIDIBackend::Bytes& message : messages)
+    {
+        ASSERT_TRUE(m_midi->Deliver(m_unitOut, {message}));
+        m_session.Idle();
+        for (int field = 1; field <= 4; ++field)
+        {
+            wxRect rect;
+            ASSERT_TRUE(statusBar->GetFieldRect(field, rect));
+            const wxString text = Status(field);
+            // The status bar draws a field's text inside a margin of 2 pixels on either side.
+            EXPECT_LE(statusBar->GetTextExtent(text).x, rect.width - 4)
+                << "\"" << text << "\" is clipped in field " << field;
+        }
+    }
+    EXPECT_EQ(Status(1), "Pitchbend");
+    int total = 0;
+    for (int field = 0; field < statusBar->GetFieldsCount(); ++field)
+        total += statusBar->GetStatusWidth(field);
+    EXPECT_EQ(total, m_frame->GetClientSize().x);
 }
 
 TEST_F(MainFrameTransfers, ChoosingTheDevicesEndsAListenAndShowsTheSelection)

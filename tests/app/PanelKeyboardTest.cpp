@@ -164,7 +164,7 @@ TEST_F(PanelKeyboard, RealKeyboardCtrlBackquoteCyclesTheTemplatesAndReleasingCtr
 {
     Open("/templates/B.syx");
     Open("/templates/C.syx");
-    ASSERT_EQ(TemplateMenu(), (std::vector<wxString>{"/templates/C.syx", "/templates/B.syx", "/templates/A.syx"}));
+    ASSERT_EQ(TemplateMenu(), (std::vector<wxString>{"C.syx", "B.syx", "A.syx"}));
     ASSERT_TRUE(GiveKeyboardTo(m_frame, m_frame->GetPanelWindow()));
 
     HoldKey(WXK_CONTROL);
@@ -172,10 +172,10 @@ TEST_F(PanelKeyboard, RealKeyboardCtrlBackquoteCyclesTheTemplatesAndReleasingCtr
     EXPECT_EQ(m_frame->GetTitle(), "Trivex Vento QX Editor - /templates/B.syx");
     PressKey('`');
     EXPECT_EQ(m_frame->GetTitle(), "Trivex Vento QX Editor - /templates/A.syx");
-    EXPECT_EQ(TemplateMenu(), (std::vector<wxString>{"/templates/C.syx", "/templates/B.syx", "/templates/A.syx"}))
+    EXPECT_EQ(TemplateMenu(), (std::vector<wxString>{"C.syx", "B.syx", "A.syx"}))
         << "cycling does not reorder";
     ReleaseKey(WXK_CONTROL);
-    EXPECT_EQ(TemplateMenu(), (std::vector<wxString>{"/templates/A.syx", "/templates/C.syx", "/templates/B.syx"}))
+    EXPECT_EQ(TemplateMenu(), (std::vector<wxString>{"A.syx", "C.syx", "B.syx"}))
         << "the template reached becomes the most recently used";
     EXPECT_EQ(m_frame->GetTitle(), "Trivex Vento QX Editor - /templates/A.syx");
 

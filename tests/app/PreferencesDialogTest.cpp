@@ -18,6 +18,7 @@
 #include "app/PreferencesDialog.h"
 #include "app/RecentFiles.h"
 #include "dialogs/EditControlDialog.h"
+#include "model/TemplateLoading.h"
 #include "dialogs/TemplateDialogTestSupport.h"
 #include "support/ModalDialogScript.h"
 #include "support/TestApp.h"
@@ -127,6 +128,28 @@ TEST_F(PreferencesDialogTest, OffersTheStartupActionsAndOnlyTheBoxesThisEditionU
                                               "Open last template", "File open dialog"}));
     EXPECT_EQ(selected, 3);
     EXPECT_TRUE(m_frame->NeedsRefresh());
+}
+
+// The data-error notice tells the user which box to uncheck: the dialog shows a box of that
+// wording, and it is the one that switches the reports off.
+TEST_F(PreferencesDialogTest, TheBoxTheDataErrorNoticeNamesIsThereAndSwitchesTheReportsOff)
+{
+    Start(kUsual);
+    const wxString notice = GetDataErrorMessage();
+    const wxString named = notice.AfterFirst('"').BeforeFirst('"');
+    ASSERT_FALSE(named.empty()) << notice;
+    wxString label;
+    RunPreferences([&](wxDialog& dialog) {
+        for (const char* name : kVisibleBoxes)
+            if (Find<wxCheckBox>(dialog, name)->GetLabelText() == named)
+            {
+                label = name;
+                Find<wxCheckBox>(dialog, name)->SetValue(false);
+            }
+        Click(dialog, wxID_OK);
+    });
+    EXPECT_EQ(label, "Send_Error_Reports") << "no box reads \"" << named << "\"";
+    EXPECT_EQ(CAppSession::ReadStoredPreference("SendErrorsHome"), "0");
 }
 
 TEST_F(PreferencesDialogTest, OKWritesTheEditsAndKeepsThePreferencesWithoutAVisibleBox)

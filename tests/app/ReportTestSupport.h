@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/string.h>
@@ -20,8 +22,10 @@ protected:
     void SetUp() override;
 
     wxString Title() const;
-    // Writes the settings file of problem reports, pointing at a server on 127.0.0.1.
-    void WriteMailSettings(int port, const wxString& reportMailbox = "support@example.org") const;
+    // Writes the settings file of problem reports, pointing at a server on 127.0.0.1; login holds
+    // further lines of the file ("MailUser=...\n").
+    void WriteMailSettings(int port, const wxString& reportMailbox = "support@example.org",
+                           const wxString& login = wxString()) const;
 
     ScratchFolder m_home;
 };
@@ -41,6 +45,9 @@ public:
     // The user's clicks.
     static void Click(MyDialog& dialog, int buttonId);
     static void Type(MyDialog& dialog, int fieldId, const wxString& text);
+    // Lets the dialog's event loop run until the dialog has ended (a report being sent ends it
+    // when the mail thread is done); false when it still runs after the time.
+    static bool WaitUntilEnded(MyDialog& dialog, int timeoutMs = 20000);
 
 private:
     struct State
@@ -49,10 +56,24 @@ private:
         bool ran = false;
         std::function<void(MyDialog&)> action;
     };
-    static void Poll(std::shared_ptr<State> state);
+    class Poller;
 
     std::shared_ptr<State> m_state;
+    std::unique_ptr<Poller> m_poller;
 };
 
-// The dialogue that a report mail makes, with its mail text.
-std::string ReportDialogue(const std::string& replyTo, const std::string& text);
+// A mail as the server received it: its header fields and its MIME parts, each decoded.
+struct ReceivedMail
+{
+    struct Part
+    {
+        std::map<std::string, std::string> headers; // names in lower case, values unfolded
+        std::string body;                           // decoded by its transfer encoding
+    };
+    std::map<std::string, std::string> headers;
+    std::vector<Part> parts; // the parts of a multipart mail; empty for a single-part one
+};
+ReceivedMail ParseMail(const std::string& text);
+
+// True when every line break of the text is CR LF.
+bool HasOnlyCRLF(const std::string& text);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <wx/filename.h>
+#include <wx/menu.h>
 
 #include "support/AppSession.h"
 #include "app/MainFrame.h"
@@ -103,9 +104,16 @@ TEST(StartupPreferences, AnUnfinishedPluginScanIsNamedOnce)
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text,
                   "It appears that the plug-in \"/plugins/Crashy.vst \" may not have loaded properly last time.  "
-                  "Try choosing \"Trivex Vento QX Editor->Preferences...\" to change the VST plugin location, "
+                  "Try choosing \"Help->Preferences...\" to change the VST plugin location, "
                   "or remove the plug-in and try again.");
         EXPECT_EQ(messages[0].style, wxOK);
+        // The menu and the item it names are there, spelled as the notice spells them.
+        wxMenuBar* menuBar = session.Frame()->GetMenuBar();
+        const int help = menuBar->FindMenu("Help");
+        ASSERT_NE(help, wxNOT_FOUND);
+        const int preferences = menuBar->GetMenu(static_cast<size_t>(help))->FindItem("Preferences...");
+        ASSERT_NE(preferences, wxNOT_FOUND);
+        EXPECT_EQ(preferences, wxID_PREFERENCES);
     }
     EXPECT_EQ(CAppSession::ReadStoredPreference("PluginsEnumeratedOK"), "1");
     EXPECT_EQ(CAppSession::ReadStoredPreference("LastPluginEnumerated"), "");

@@ -3,13 +3,17 @@
 // with "Dont_Show_Again" choosing what later start-ups do.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <wx/checkbox.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/uiaction.h>
 
 #include "support/AppSession.h"
+#include "support/ToolkitWindows.h"
 #include "Resources.h"
 #include "app/Links.h"
 #include "app/MainFrame.h"
@@ -38,6 +42,16 @@ ModalDialogScript::Answer Choose(const char* task, bool dontShowAgain)
         Find<wxCheckBox>(dialog, "Dont_Show_Again")->SetValue(dontShowAgain);
         Click(dialog, wxID_OK);
     };
+}
+
+// Lets the X server and the dialog's event loop deliver what is pending.
+void Settle()
+{
+    for (int i = 0; i < 20; ++i)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
 }
 
 class WelcomeDialog : public ::testing::Test
@@ -219,12 +233,49 @@ TEST_F(WelcomeDialog, NothingRunsNoTaskAndClosingTheDialogOtherwiseChangesNothin
     EXPECT_EQ(m_frame->GetTemplateCount(), 0);
     EXPECT_TRUE(GetTestApp().GetMessages().empty());
     EXPECT_EQ(Preferences().startupAction, eStartupWelcome);
+}
 
-    // Ended without OK (as Escape would), a ticked box and a chosen task do nothing.
-    ShowWelcome({[](wxDialog& dialog) {
-        Find<wxRadioButton>(dialog, "Create_A_New_Template")->SetValue(true);
-        Find<wxCheckBox>(dialog, "Dont_Show_Again")->SetValue(true);
-    }});
-    EXPECT_EQ(m_frame->GetTemplateCount(), 0);
-    EXPECT_EQ(Preferences().startupAction, eStartupWelcome);
+// Escape on the keyboard and the close box (the window manager's close request) end the dialog
+// without its task, whatever is chosen and ticked; wxWidgets alone would press OK for both.
+TEST_F(WelcomeDialog, RealKeyboardEscapeAndTheCloseBoxRunNoTaskAndKeepTheStartupAction)
+{
+    struct Gesture
+    {
+        const char* name;
+        std::function<bool(wxDialog&)> perform;
+    };
+    const Gesture gestures[] = {
+        {"close box", [](wxDialog& dialog) { return RequestClose(dialog); }},
+        {"Escape",
+         [](wxDialog& dialog) {
+             Find<wxRadioButton>(dialog, "Create_A_New_Template")->SetFocus();
+             Settle();
+             if (!dialog.IsActive())
+                 return false;
+             wxUIActionSimulator().Char(WXK_ESCAPE);
+             return true;
+         }},
+    };
+    for (const Gesture& gesture : gestures)
+    {
+        bool performed = false;
+        bool stillOpen = true;
+        const std::vector<wxString> shown = ShowWelcome({[&](wxDialog& dialog) {
+            for (int i = 0; i < 50 && !dialog.IsShownOnScreen(); ++i)
+                Settle();
+            Find<wxRadioButton>(dialog, "Create_A_New_Template")->SetValue(true);
+            Find<wxCheckBox>(dialog, "Dont_Show_Again")->SetValue(true);
+            performed = gesture.perform(dialog);
+            for (int i = 0; i < 10 && dialog.IsModal(); ++i)
+                Settle();
+            stillOpen = dialog.IsModal();
+        }});
+        if (!performed)
+            GTEST_SKIP() << "the X server did not give the dialog the keyboard";
+        EXPECT_FALSE(stillOpen) << gesture.name << " left the dialog open";
+        EXPECT_EQ(shown, std::vector<wxString>{"CWelcomeDialog"}) << gesture.name;
+        EXPECT_EQ(m_frame->GetTemplateCount(), 0) << gesture.name;
+        EXPECT_TRUE(GetTestApp().GetMessages().empty()) << gesture.name;
+        EXPECT_EQ(Preferences().startupAction, eStartupWelcome) << gesture.name;
+    }
 }

@@ -268,19 +268,28 @@ TEST_F(NotePanelTest, NoteOnShowsTheNoteByNameAndSetsNoteVelocityAndAction)
     EXPECT_TRUE(IsOn(panel, "Momentary_Button"));
 }
 
-TEST_F(NotePanelTest, ANoteButtonWithTheStepActionIsMadeNormalWithoutAnUndoStep)
+// The repair is made once, when the panel is built for the control; the template no longer matches
+// its file, so it is marked modified. Painting the panel never changes the template.
+TEST_F(NotePanelTest, ANoteButtonWithTheStepActionIsMadeNormalOnceWithoutAnUndoStep)
 {
     CBaseControlState& state = State(kButton);
     state.SetControlType(eMIDINoteOn, false);
     state.SetAction(eActionStep);
-    const bool savedBefore = m_template->IsSaved();
+    ASSERT_TRUE(m_template->IsSaved());
     CNoteOnDialog* panel = Open<CNoteOnDialog>(kButton);
     EXPECT_TRUE(IsOn(panel, "Normal_Button"));
     EXPECT_EQ(state.GetAction(), eActionNormal);
     EXPECT_EQ(Edits(), 0u);
     EXPECT_FALSE(m_template->CanUndo());
-    EXPECT_EQ(m_template->IsSaved(), savedBefore);
+    EXPECT_FALSE(m_template->IsSaved()) << "the template differs from what was loaded";
     EXPECT_GE(GetTestApp().CountFrameCalls("NotifyActionObservers"), 1) << "setting an action tells the observers";
+
+    m_template->MarkSaved(true);
+    state.SetAction(eActionStep);
+    Paint(panel);
+    EXPECT_EQ(state.GetAction(), eActionStep) << "a paint only shows the state";
+    EXPECT_TRUE(IsOn(panel, "Normal_Button"));
+    EXPECT_TRUE(m_template->IsSaved());
 }
 
 TEST_F(NotePanelTest, DrumNoteShowsAndSetsNoteCurveAutoOffAndOffSync)

@@ -210,13 +210,18 @@ TEST_F(TemplateSettings, OKSubmitsOneCommandWithTheEditedRecordAndUndoRestoresIt
     EXPECT_EQ(Locals().GetName(), "Synth Leads");
 }
 
-TEST_F(TemplateSettings, OKWithoutChangesStillRecordsOneCommand)
+TEST_F(TemplateSettings, OKWithNothingEditedChangesNothing)
 {
     const std::vector<int> before = Fields(Locals());
     CTemplateSettings dialog(m_frame, Locals());
-    EXPECT_EQ(RunAndClick(dialog, wxID_OK), 0);
-    ASSERT_EQ(m_template->GetHistorySize(), 1u);
-    EXPECT_EQ(m_template->GetUndoName(), "Edit Template Settings");
+    EXPECT_EQ(RunAndClick(dialog, wxID_OK, [&] {
+                  // An edit taken back is no edit.
+                  Find<wxTextCtrl>(dialog, "Template_Name")->SetValue("Other");
+                  Find<wxTextCtrl>(dialog, "Template_Name")->SetValue("Drum Rack");
+              }),
+              0);
+    EXPECT_EQ(m_template->GetHistorySize(), 0u);
+    EXPECT_TRUE(m_template->IsSaved());
     EXPECT_EQ(Fields(Locals()), before);
     EXPECT_EQ(Locals().GetName(), "Drum Rack");
 }
@@ -258,6 +263,10 @@ TEST_F(TemplateSettings, RestoreDefaultsShowsTheGenericDefaultsAndOKStoresThem)
 
 TEST_F(TemplateSettings, SpinFieldsPutBackTheShownValueForTextTheyRefuse)
 {
+    // A unit with keys and transpose, whose dialog shows these fields.
+    for (Switch question : {Switch::Keyboard, Switch::Transpose})
+        SetSwitch(question, true);
+    SetSwitch(Switch::PortGroups, false);
     CTemplateSettings dialog(m_frame, Locals());
     const int result = RunAndClick(dialog, wxID_OK, [&] {
         wxSpinCtrl* curve = Find<wxSpinCtrl>(dialog, "Velocity_Curve");
@@ -299,17 +308,63 @@ TEST_F(TemplateSettings, ThePageNumberStaysWithinThePageCount)
     EXPECT_EQ(Locals().GetGroupPageNumber(), 1);
 }
 
-TEST_F(TemplateSettings, APadTypeTheChoiceDoesNotOfferIsStoredAsNoSpring)
+// Stored values a field cannot show (beyond a spin's range, a mode a choice does not offer) come
+// back unchanged through an OK that edits something else, whether the unit's dialog shows their
+// fields or not.
+TEST_F(TemplateSettings, ValuesTheFieldsCannotShowComeBackThroughOK)
 {
-    Locals().SetPadXType(3); // offered only with four-pad spring modes
-    Locals().SetSynthByControl(7); // no such item: kept
+    struct Profile
+    {
+        const char* what;
+        std::vector<Switch> on;
+    };
+    const Profile profiles[] = {
+        {"this edition, the fields out of the layout", {}},
+        {"a unit with keys, pad and synth modes",
+         {Switch::Keyboard, Switch::XYPad, Switch::SynthModes, Switch::Transpose}},
+    };
+    for (const Profile& profile : profiles)
+    {
+        SCOPED_TRACE(profile.what);
+        GetTestApp().ClearProfileSwitches();
+        for (Switch question : profile.on)
+            SetSwitch(question, true);
+        if (!profile.on.empty())
+            SetSwitch(Switch::PortGroups, false);
+        Locals().SetPadXType(3); // offered only with four-pad spring modes
+        Locals().SetPadYType(5); // no such mode
+        Locals().SetSynthByControl(7);
+        Locals().SetVelocityCurve(20); // shown as 21, beyond the field's 16
+        Locals().SetOctave(10);        // shown as 6, beyond the field's 4
+        Locals().SetNumGroupPages(0);  // below the field's 1
+        Locals().SetGroupPageNumber(20);
+        const std::vector<int> before = Fields(Locals());
+        CTemplateSettings dialog(m_frame, Locals());
+        EXPECT_EQ(Find<wxChoice>(dialog, "Pad_X_Type")->GetSelection(), wxNOT_FOUND);
+        EXPECT_EQ(Find<wxChoice>(dialog, "Synth_By_Control")->GetSelection(), wxNOT_FOUND);
+        EXPECT_EQ(RunAndClick(dialog, wxID_OK, [&] { Find<wxTextCtrl>(dialog, "Template_Name")->SetValue("Kept"); }),
+                  0);
+        EXPECT_EQ(Locals().GetName(), "Kept");
+        EXPECT_EQ(Fields(Locals()), before);
+        m_template->Undo();
+    }
+}
+
+// A field taken out of the layout is never read, whatever it holds.
+TEST_F(TemplateSettings, FieldsOutOfTheLayoutAreNotRead)
+{
+    const std::vector<int> before = Fields(Locals());
     CTemplateSettings dialog(m_frame, Locals());
-    EXPECT_EQ(Find<wxChoice>(dialog, "Pad_X_Type")->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(Find<wxChoice>(dialog, "Synth_By_Control")->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(RunAndClick(dialog, wxID_OK), 0);
-    EXPECT_EQ(Locals().GetPadXType(), 0);
-    EXPECT_EQ(Locals().GetPadYType(), 1);
-    EXPECT_EQ(Locals().GetSynthByControl(), 7);
+    EXPECT_EQ(RunAndClick(dialog, wxID_OK, [&] {
+                  TypeInto(Find<wxSpinCtrl>(dialog, "Transpose"), "5");
+                  SetTick(Find<wxCheckBox>(dialog, "Hybrid"), false);
+                  Find<wxChoice>(dialog, "Pad_X_Type")->SetSelection(0);
+                  TypeInto(Find<wxSpinCtrl>(dialog, "Group_Page_Number"), "2");
+              }),
+              0);
+    std::vector<int> expected = before;
+    expected[19] = 2; // the page number, which this edition shows
+    EXPECT_EQ(Fields(Locals()), expected);
 }
 
 TEST_F(TemplateSettings, TheTemplateNameFieldTakesTheProfilesLength)

@@ -1,6 +1,7 @@
 #include "support/RealInput.h"
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/stopwatch.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -13,6 +14,21 @@ void SettleInput(int milliseconds)
     do
     {
         wxYield();
+        wxMilliSleep(10);
+    } while (clock.Time() < milliseconds);
+}
+
+void SettleInputWithoutIdle(int milliseconds)
+{
+    // A plain yield would run an idle pass too.
+    const long inputAndDrawing = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT;
+    const wxStopWatch clock;
+    do
+    {
+        if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
+            active->YieldFor(inputAndDrawing);
+        else
+            wxGUIEventLoop().YieldFor(inputAndDrawing);
         wxMilliSleep(10);
     } while (clock.Time() < milliseconds);
 }
@@ -72,4 +88,68 @@ void ClickAt(wxWindow* window, const wxPoint& point)
     wxUIActionSimulator mouse;
     mouse.MouseClick();
     SettleInput(150);
+}
+
+namespace
+{
+// A hand moves the pointer over a few frames and pauses a little after pressing or letting go.
+const int kGlideSteps = 6;
+const int kGlideStepMilliseconds = 15;
+const int kButtonPauseMilliseconds = 80;
+} // namespace
+
+void MouseHand::Settle(int milliseconds) const
+{
+    if (m_bIdle)
+        SettleInput(milliseconds);
+    else
+        SettleInputWithoutIdle(milliseconds);
+}
+
+void MouseHand::MoveTo(wxWindow* window, const wxPoint& point)
+{
+    const wxPoint target = window->ClientToScreen(point);
+    const wxPoint start = m_position == wxDefaultPosition ? target : m_position;
+    for (int step = 1; step <= kGlideSteps; ++step)
+    {
+        m_mouse.MouseMove(wxPoint(start.x + (target.x - start.x) * step / kGlideSteps,
+                                  start.y + (target.y - start.y) * step / kGlideSteps));
+        Settle(kGlideStepMilliseconds);
+    }
+    m_position = target;
+    Settle(kGlideStepMilliseconds);
+}
+
+void MouseHand::Press()
+{
+    m_mouse.MouseDown();
+    Settle(kButtonPauseMilliseconds);
+}
+
+void MouseHand::Release()
+{
+    m_mouse.MouseUp();
+    Settle(kButtonPauseMilliseconds);
+}
+
+void MouseHand::Click(wxWindow* window, const wxPoint& point)
+{
+    MoveTo(window, point);
+    Press();
+    Release();
+}
+
+void MouseHand::DoubleClick(wxWindow* window, const wxPoint& point)
+{
+    MoveTo(window, point);
+    m_mouse.MouseDblClick();
+    Settle(kButtonPauseMilliseconds);
+}
+
+void MouseHand::Drag(wxWindow* window, const wxPoint& from, const wxPoint& to)
+{
+    MoveTo(window, from);
+    Press();
+    MoveTo(window, to);
+    Release();
 }

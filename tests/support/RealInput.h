@@ -4,19 +4,25 @@
 // keys and clicks go through the X server (XTest) into whichever window has the keyboard, at a
 // human pace, and the event loop delivers them as it would to a user.
 //
-// Such tests carry "RealKeyboard" in their names: they run one at a time (tests/CMakeLists.txt),
-// so that no other suite's window takes the keys.
+// Such tests carry "RealKeyboard" or "RealMouse" in their names: they run one at a time
+// (tests/CMakeLists.txt), so that no other suite's window takes the keys or lies under the
+// pointer.
 
 #include <wx/defs.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
+#include <wx/uiaction.h>
 
 class wxTopLevelWindow;
 class wxWindow;
 
 // Lets the X server and the event loop deliver what is pending (keys, clicks, focus changes,
-// repaints) for about the given time.
+// repaints) for about the given time. The event loop's idle passes (the editor's MIDI tick and
+// idle work) run meanwhile.
 void SettleInput(int milliseconds = 200);
+// The same without idle passes: input and drawing are handled, the editor's tick does not come,
+// as when the user is quicker than the next tick.
+void SettleInputWithoutIdle(int milliseconds);
 
 // Shows and raises the window, puts the pointer over target and gives target the keyboard; true
 // when target has the focus afterwards.
@@ -36,3 +42,28 @@ void TypeText(const wxString& text, int millisecondsPerKey = 150);
 // there; PointAt only moves it.
 void PointAt(wxWindow* window, const wxPoint& point);
 void ClickAt(wxWindow* window, const wxPoint& point);
+
+// A hand on the X server's mouse for gestures that take time: it glides the pointer in a few
+// steps, holds the button down as long as the test wants (while a dump arrives, say) and lets go.
+class MouseHand
+{
+public:
+    // Glides the pointer to the point of the window's client area.
+    void MoveTo(wxWindow* window, const wxPoint& point);
+    void Press();
+    void Release();
+    void Click(wxWindow* window, const wxPoint& point);
+    void DoubleClick(wxWindow* window, const wxPoint& point);
+    // Press at from, glide to to, release there.
+    void Drag(wxWindow* window, const wxPoint& from, const wxPoint& to);
+    // Off: between the hand's movements no idle pass runs (SettleInputWithoutIdle); on again,
+    // the idle passes catch up.
+    void SetIdlePasses(bool on) { m_bIdle = on; }
+
+private:
+    void Settle(int milliseconds) const;
+
+    wxUIActionSimulator m_mouse;
+    wxPoint m_position = wxDefaultPosition; // on the screen; unknown at first
+    bool m_bIdle = true;
+};

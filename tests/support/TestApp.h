@@ -22,6 +22,9 @@ public:
     };
 
     int ShowMessage(const wxString& text, long style) override;
+    // A crash of a test process (a forked child meeting its fault) starts no reporter: the test
+    // executable is not the editor.
+    wxString GetCrashReporterProgram() override { return wxString(); }
 
     // Answers given to the next message boxes, in order; when none is queued the box answers
     // wxOK for an OK box and wxYES for a question.

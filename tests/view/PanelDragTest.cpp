@@ -69,3 +69,56 @@ TEST(PanelDrag, ARefusedDropShowsNoTargetAndChangesNothing)
     EXPECT_EQ(session.State(0).GetName(), "Cutoff");
     EXPECT_FALSE(session.Panel().IsDragging());
 }
+
+// Another template becoming current, or the current one closing, ends whatever the mouse was
+// doing: the next release finds nothing under way, and nothing names a control that went.
+TEST(PanelDrag, ATemplateChangeEndsEveryGesture)
+{
+    struct Case
+    {
+        const char* what;
+        bool band;
+        bool close;
+    };
+    const Case cases[] = {
+        {"a drag, another template opens", false, false},
+        {"a band, another template opens", true, false},
+        {"a drag, the template closes", false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        PanelSession session;
+        session.Assign(0, eMIDICC, "Cutoff", 74);
+        const wxPoint start = c.band ? PanelSession::Background() : session.CentreOf(0);
+        session.Move(start);
+        session.Press(start);
+        session.Move(session.CentreOf(1));
+        ASSERT_TRUE(c.band ? session.Panel().IsBandActive() : session.Panel().HasDragLeftSource());
+        ASSERT_NE(session.Panel().GetHoveredIndex(), -1);
+        session.Frame()->SetPanelToolTip("Pot 2");
+
+        if (c.close)
+        {
+            session.Template().MarkSaved(true);
+            session.Frame()->CloseCurrentTemplate();
+            ASSERT_EQ(session.Frame()->GetCurrentTemplate(), nullptr);
+        }
+        else
+            session.NewTemplate();
+        EXPECT_FALSE(session.Panel().IsDragging());
+        EXPECT_FALSE(session.Panel().IsBandActive());
+        EXPECT_TRUE(session.Panel().GetPointerTarget().empty());
+        EXPECT_EQ(session.Panel().GetHoveredIndex(), -1);
+        EXPECT_TRUE(session.Selected().empty());
+        EXPECT_EQ(session.Frame()->GetStatusBar()->GetStatusText(0), "");
+        EXPECT_EQ(session.Frame()->GetPanelWindow()->GetToolTipText(), "");
+        if (c.close)
+            continue;
+        session.Assign(2, eMIDICC, "Reso", 71);
+        session.Move(session.CentreOf(2));
+        session.Release(session.CentreOf(2));
+        EXPECT_FALSE(session.Template().CanUndo()) << "the release lands nothing in the new template";
+        EXPECT_EQ(session.State(2).GetName(), "Reso");
+    }
+}

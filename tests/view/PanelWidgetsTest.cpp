@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include <wx/dcmemory.h>
 
 #include "PanelSession.h"
@@ -135,6 +138,23 @@ TEST(PanelSwitches, ALitSwitchPulsesOneStepPerPeriod)
     EXPECT_EQ(levels, (std::vector<int>{2, 3, 4, 4, 3, 2, 1, 0, 0, 1}));
     EXPECT_EQ(CAnimatedButton::GetLevelColour(0), wxColour(213, 23, 143));
     EXPECT_EQ(CAnimatedButton::GetLevelColour(4), wxColour(253, 143, 183));
+}
+
+// The clock sums every elapsed time it is given: an editor left open for weeks goes past what a
+// 32-bit count of milliseconds holds, and the pulse must go on stepping.
+TEST(PanelSwitches, TheSwitchKeepsPulsingPastTheRangeOfA32BitClock)
+{
+    CAnimatedButton listen(wxRect(0, 0, 10, 10), 100);
+    listen.SetOn(true);
+    const int longPause = std::numeric_limits<int>::max();
+    std::vector<int> levels;
+    for (int elapsed : {longPause, longPause, 101, longPause, 101, 101})
+    {
+        EXPECT_TRUE(listen.Step(elapsed)) << elapsed;
+        levels.push_back(listen.GetLevel());
+    }
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4, 4, 3}));
+    EXPECT_FALSE(listen.Step(100)) << "one period after the last step is still not more than a period";
 }
 
 TEST(PanelSwitches, HighlightFramesAreTwoPixelsWithTheAccentInPlaceOfTheColour)

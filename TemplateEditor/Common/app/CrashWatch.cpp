@@ -1,5 +1,6 @@
 #include "app/CrashWatch.h"
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <wx/filename.h>
@@ -17,13 +20,24 @@
 #include "app/EditorApp.h"
 #include "app/ProblemReport.h"
 
+const char kCrashReporterOption[] = "--crash-reporter";
+const char kCrashForTestOption[] = "--crash-for-test";
+const char kEarlierCrashHeadline[] = "AppName quit unexpectedly the last time it was used.\n"
+                                     "We are very sorry for the inconvenience";
+
 namespace
 {
 // Everything the handler needs is prepared here before any signal: inside the handler only
-// async-signal-safe calls run (open, write, close, backtrace_symbols_fd, sigaction, raise) and no
-// memory is allocated.
+// async-signal-safe calls run (open, write, close, backtrace_symbols_fd, fork, sigprocmask,
+// execv, sigaction, raise) and no memory is allocated.
 char s_logPath[PATH_MAX];
 char s_logTitle[256];
+// The reporter's command line: the editor, the reporter option, the log.
+char s_reporterPath[PATH_MAX];
+char s_reporterOption[sizeof kCrashReporterOption];
+char* s_reporterArguments[4];
+// The descriptors below this one are closed in the reporter before it starts.
+int s_descriptorLimit = 1024;
 std::atomic<bool> s_crashing{false};
 void* s_frames[64];
 // An alternate stack, so that a stack overflow of the GUI thread still gets its log.
@@ -98,12 +112,44 @@ void WriteCrashLog(int number, const siginfo_t* info)
     close(fd);
 }
 
+// A new process without the fork handlers of the libraries, which may need locks that the
+// crashed thread holds (glibc's fork takes the allocator's).
+pid_t ForkInSignalHandler()
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    return _Fork();
+#else
+    return fork();
+#endif
+}
+
+// Starts the editor as the reporter of the log. The crashed process does not wait for it.
+void StartReporter()
+{
+    if (s_reporterPath[0] == '\0')
+        return;
+    if (ForkInSignalHandler() != 0)
+        return; // the crashed process (or no new process: the next start offers the log)
+    // The reporter starts clean: no signal blocked (the handler blocks its own), none of the
+    // crashed process's files, windows or MIDI ports.
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (int descriptor = 3; descriptor < s_descriptorLimit; ++descriptor)
+        close(descriptor);
+    execv(s_reporterPath, s_reporterArguments);
+    _exit(127);
+}
+
 void OnCrashSignal(int number, siginfo_t* info, void*)
 {
-    // Only the first crashing thread writes the log; a fault inside this handler, or in a second
-    // thread, goes straight on to the default action.
+    // Only the first crashing thread writes the log and starts the reporter; a fault inside this
+    // handler, or in a second thread, goes straight on to the default action.
     if (!s_crashing.exchange(true))
+    {
         WriteCrashLog(number, info);
+        StartReporter();
+    }
 
     struct sigaction standard;
     memset(&standard, 0, sizeof standard);
@@ -122,6 +168,41 @@ bool CopyInto(char* buffer, size_t size, const wxString& text)
         return false;
     memcpy(buffer, bytes.data(), bytes.length() + 1);
     return true;
+}
+
+void PrepareReporter(const wxString& program)
+{
+    if (program.empty() || !CopyInto(s_reporterPath, sizeof s_reporterPath, program))
+        s_reporterPath[0] = '\0';
+    memcpy(s_reporterOption, kCrashReporterOption, sizeof kCrashReporterOption);
+    s_reporterArguments[0] = s_reporterPath;
+    s_reporterArguments[1] = s_reporterOption;
+    s_reporterArguments[2] = s_logPath;
+    s_reporterArguments[3] = nullptr;
+    rlimit descriptors;
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY)
+        s_descriptorLimit = static_cast<int>(std::min<rlim_t>(descriptors.rlim_cur, 65536));
+}
+
+// Offers the log's report unless a reporter is offering it already (it holds a lock on the log
+// for as long as its dialog shows).
+void OfferCrashLog(CEditorApp* app, const wxString& headline)
+{
+    const wxString title = app->GetAppTitle();
+    const wxString log = GetCrashLogPath(title);
+    if (!wxFileName::FileExists(log))
+        return;
+    const int lock = open(log.fn_str(), O_RDONLY | O_CLOEXEC);
+    if (lock < 0)
+        return;
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0)
+    {
+        // Sent: the dialog has deleted the log. Not shown (no server): the log waits for the next
+        // start. Seen and not sent: kept, but not offered again.
+        if (ShowProblemReport(app, log, headline, "Crash", nullptr) == wxID_NO)
+            rename(log.fn_str(), GetOfferedCrashLogPath(title).fn_str());
+    }
+    close(lock);
 }
 } // namespace
 
@@ -159,6 +240,7 @@ void InstallCrashWatch(CEditorApp* app)
 
     // The first backtrace loads the unwinder; done here so that the handler's one does not.
     backtrace(s_frames, 1);
+    PrepareReporter(app->GetCrashReporterProgram());
 
     stack_t stack;
     memset(&stack, 0, sizeof stack);
@@ -179,14 +261,18 @@ void InstallCrashWatch(CEditorApp* app)
 
 void OfferPendingCrashReport(CEditorApp* app)
 {
-    if (!app)
-        return;
-    const wxString title = app->GetAppTitle();
-    const wxString log = GetCrashLogPath(title);
-    if (!wxFileName::FileExists(log))
-        return;
-    // Sent: the dialog has deleted the log. Not shown (no server): the log waits for the next
-    // start. Seen and not sent: kept, but not offered again.
-    if (ShowProblemReport(app, log, wxString(), "Crash", nullptr) == wxID_NO)
-        rename(log.fn_str(), GetOfferedCrashLogPath(title).fn_str());
+    if (app)
+        OfferCrashLog(app, kEarlierCrashHeadline);
+}
+
+void RunCrashReporter(CEditorApp* app, const wxString& logPath)
+{
+    if (app && logPath == GetCrashLogPath(app->GetAppTitle()))
+        OfferCrashLog(app, wxString());
+}
+
+void CrashThroughNullPointer()
+{
+    volatile int* volatile nowhere = nullptr;
+    *nowhere = 1;
 }

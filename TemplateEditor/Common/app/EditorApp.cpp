@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/msgout.h>
+#include <wx/stdpaths.h>
 #include <wx/sysopt.h>
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
@@ -225,7 +226,17 @@ bool CEditorApp::OnInit()
     wxSystemOptions::SetOption("mac.window-plain-transition", 1);
     SetVendorName("Orvanta");
     SetAppName(GetAppTitle());
+    // Started by the crash watch of a crashed run: only its report, no editor (and no watch, so
+    // that a crash of the reporter cannot start another one).
+    if (argc == 3 && wxString(argv[1]) == kCrashReporterOption)
+    {
+        m_bCrashReporterRun = true;
+        RunCrashReporter(this, argv[2]);
+        return true;
+    }
     InstallCrashWatch(this);
+    if (argc > 1 && wxString(argv[1]) == kCrashForTestOption)
+        CrashThroughNullPointer();
     FillAbbreviator();
 
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
@@ -303,6 +314,16 @@ void CEditorApp::RunStartupAction()
     }
 }
 
+// Where the user finds the preferences: the application menu on a Mac, the Help menu elsewhere.
+wxString CEditorApp::PreferencesMenuPath()
+{
+#ifdef __WXMAC__
+    return GetAppTitle() + "->Preferences...";
+#else
+    return "Help->Preferences...";
+#endif
+}
+
 // A plug-in that brought the program down during the last scan is named once; the flags reach
 // the file with the next save of the preferences.
 void CEditorApp::WarnOfUnfinishedPluginScan()
@@ -311,8 +332,8 @@ void CEditorApp::WarnOfUnfinishedPluginScan()
     if (IsPreferenceOn(preferences.pluginsEnumeratedOK))
         return;
     ShowMessage("It appears that the plug-in \"" + preferences.lastPluginEnumerated +
-                    " \" may not have loaded properly last time.  Try choosing \"" + GetAppTitle() +
-                    "->Preferences...\" to change the VST plugin location, or remove the plug-in and try again.",
+                    " \" may not have loaded properly last time.  Try choosing \"" + PreferencesMenuPath() +
+                    "\" to change the VST plugin location, or remove the plug-in and try again.",
                 wxOK);
     preferences.pluginsEnumeratedOK = 1;
     preferences.lastPluginEnumerated = "";
@@ -456,6 +477,16 @@ void CEditorApp::OnBecameInactive()
 }
 
 // --- Exit --------------------------------------------------------------------------------------
+
+int CEditorApp::OnRun()
+{
+    return m_bCrashReporterRun ? 0 : wxApp::OnRun();
+}
+
+wxString CEditorApp::GetCrashReporterProgram()
+{
+    return wxStandardPaths::Get().GetExecutablePath();
+}
 
 int CEditorApp::OnExit()
 {

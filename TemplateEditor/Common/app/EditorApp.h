@@ -42,8 +42,12 @@ public:
     // One idle pass: the MIDI tick, the frame's idle tick and at most one repaint, about every
     // 20 ms while the program runs.
     bool ProcessIdle() override;
+    // The event loop; the crash reporter's run has none (its dialog has been shown by OnInit).
+    int OnRun() override;
     // Saves the preferences and shuts MIDI down.
     int OnExit() override;
+    // The program the crash watch starts as the crash reporter: this executable.
+    virtual wxString GetCrashReporterProgram();
 
     // --- Device profile, in declaration order, besides the questions of IDeviceProfile ----------
     virtual wxString GetAboutText() = 0;
@@ -192,9 +196,11 @@ private:
     void ReleaseResources();
     void OnBecameInactive();
     void WarnOfUnfinishedPluginScan();
+    wxString PreferencesMenuPath();
     void RunStartupAction();
 
     bool m_bInIdlePass = false; // an idle pass is on the stack (a message box shown from a tick)
+    bool m_bCrashReporterRun = false; // started as the crash reporter of a crashed run
 };
 
 // The one application object, as the editor application.

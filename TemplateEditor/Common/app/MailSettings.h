@@ -11,6 +11,11 @@ struct MailSettings
     int port = 25;          // "MailPort"
     wxString sender;        // "SenderMailbox": the envelope sender
     wxString reportMailbox; // "ReportMailbox": the envelope recipient and the "To:" header
+    // "MailUser" and "MailPassword": the login, when the server wants one (both empty by
+    // default). The password is a secret: it is only ever handed to the mail connection, never
+    // shown or written anywhere by the program.
+    wxString user;
+    wxString password;
 
     // Opening the connection must not hang a machine without network, nor may a silent server
     // hang the report dialog.
@@ -18,6 +23,7 @@ struct MailSettings
     int replyTimeoutMs = 10000;
 
     bool IsComplete() const { return !server.empty() && !sender.empty() && !reportMailbox.empty(); }
+    bool HasLogin() const { return !user.empty(); }
 };
 
 // The settings file of problem reports of the application named title: "ProblemReport.conf" in
@@ -25,5 +31,5 @@ struct MailSettings
 wxString GetMailSettingsFilePath(const wxString& title);
 
 // Reads the settings file; a missing file or key leaves the default (no server, no mailboxes,
-// port 25).
+// port 25, no login). A file that holds a password is made readable by its owner alone.
 MailSettings LoadMailSettings(const wxString& title);

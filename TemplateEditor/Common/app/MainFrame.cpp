@@ -1,17 +1,21 @@
 #include "app/MainFrame.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
+#include <wx/statusbr.h>
 
 #include "app/EditorApp.h"
 #include "app/MenuIds.h"
+#include "app/MenuLabels.h"
 #include "app/Observer.h"
 #include "app/RecentFiles.h"
 #include "dialogs/EditControlDialog.h"
 #include "midi/MIDIDeviceManager.h"
+#include "midi/MIDIMessageString.h"
 #include "model/BaseControlState.h"
 #include "model/Clipboard.h"
 #include "model/EditorTemplate.h"
@@ -68,6 +72,19 @@ namespace
 {
 const wxColour kOffscreenGrey(170, 170, 170);
 const char* const kNoTemplateLoaded = "No templates loaded";
+// Room around a status field's text: the field's borders and the margins the text is drawn in.
+const int kStatusFieldPadding = 16;
+
+// The status texts of every kind of short message, each with its longest values (channel 16,
+// data of three digits or two hexadecimal ones).
+std::vector<CMIDIMessageString> EveryKindOfMIDIMessageString()
+{
+    std::vector<CMIDIMessageString> texts;
+    for (int type = 0x00; type <= 0xF0; type += 0x10)
+        for (int data : {127, 88})
+            texts.push_back(GetMIDIMessageString(type | 0x0F, data, data));
+    return texts;
+}
 
 wxMenuItem* AppendItem(wxMenu* menu, int id, const wxString& label, const wxString& help,
                        wxItemKind kind = wxITEM_NORMAL)
@@ -78,10 +95,7 @@ wxMenuItem* AppendItem(wxMenu* menu, int id, const wxString& label, const wxStri
 // The Template menu's label of an open template: its file name without the folders.
 wxString TemplateMenuLabel(CEditorTemplate* editorTemplate)
 {
-    const wxString fileName = editorTemplate->GetFileName();
-    wxString label = fileName.AfterLast('\\');
-    if (label.IsEmpty())
-        label = fileName.AfterLast('/');
+    wxString label = MenuLabelFromFileName(editorTemplate->GetFileName());
     if (!editorTemplate->IsSaved())
         label += "*";
     return label;
@@ -248,7 +262,7 @@ void CMainFrame::UpdateFileMenu()
         recentMenu->Destroy(recentMenu->FindItemByPosition(0));
     const int count = GetRecentFileCount();
     for (int i = 0; i < count; ++i)
-        AppendItem(recentMenu, kIdFirstRecentFile + i, GetRecentFile(i), "");
+        AppendItem(recentMenu, kIdFirstRecentFile + i, MenuLabelFromName(GetRecentFile(i)), "");
     recentItem->Enable(count > 0);
 }
 
@@ -422,10 +436,22 @@ void CMainFrame::CheckListenItem(bool checked)
 
 void CMainFrame::CreateStatusFields()
 {
-    wxFrame::CreateStatusBar(5, 0, 0, "");
-    // A missing background picture would make the first width negative, which wxWidgets reads
-    // as a proportion; keep it a width.
-    const int widths[5] = {std::max(m_pPanel->GetBackgroundWidth() - 306, 0), 74, 74, 74, 84};
+    wxStatusBar* statusBar = wxFrame::CreateStatusBar(5, 0, 0, "");
+    // Fields 1 to 4 are as wide as the longest of the texts a short message puts there, in the
+    // status bar's own font (fixed widths clip with larger fonts); field 0 takes the rest of the
+    // window's width. A missing background picture would make that negative, which wxWidgets
+    // reads as a proportion: keep it a width.
+    int widths[5] = {0, 0, 0, 0, 0};
+    for (const CMIDIMessageString& texts : EveryKindOfMIDIMessageString())
+    {
+        const wxString fields[4] = {texts.m_type, texts.m_channel, texts.m_data1, texts.m_data2};
+        for (int field = 0; field < 4; ++field)
+        {
+            const int needed = statusBar->GetTextExtent(fields[field]).x + kStatusFieldPadding;
+            widths[field + 1] = std::max(widths[field + 1], needed);
+        }
+    }
+    widths[0] = std::max(m_pPanel->GetBackgroundWidth() - (widths[1] + widths[2] + widths[3] + widths[4]), 0);
     SetStatusWidths(5, widths);
 }
 
@@ -433,6 +459,11 @@ void CMainFrame::CreateStatusFields()
 
 void CMainFrame::SelectTemplate(int index)
 {
+    // Hidden while the template that was current is still current: hiding commits the field
+    // being edited, and its edit belongs to that template.
+    HideSettingsWindow();
+    // Every gesture on the panel (a drag, a band, a pressed switch) belongs to that template too.
+    m_pPanel->EndGestures();
     // A pending edit, and the control last edited, belong to the template that was current.
     m_pendingEdit = -1;
     m_editedControl = CPlacedControl();
@@ -442,6 +473,8 @@ void CMainFrame::SelectTemplate(int index)
     {
         m_currentIndex = -1;
         m_pCurrentTemplate = nullptr;
+        // Its controls belonged to the template that was current.
+        m_pPanel->GetSelection().Clear();
     }
     else
     {
@@ -591,6 +624,8 @@ void CMainFrame::OnSelectTemplate(wxCommandEvent& event)
     const int index = event.GetId() - kIdFirstTemplate;
     if (index < 0 || index >= GetTemplateCount())
         return;
+    // The template that was current is still current while the settings window commits.
+    HideSettingsWindow();
     m_currentIndex = index;
     m_pCurrentTemplate = GetTemplate(index);
     MoveCurrentTemplateToFront();

@@ -178,6 +178,9 @@ private:
     // A file that cannot be a template file is not read; refusal then says why for the user.
     bool ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open, wxString& refusal);
     bool ConfirmStandardTemplate(CEditorTemplate* editorTemplate);
+    // Puts replacement (owned from now on) in the place of the open template old, which is
+    // deleted; the current template stays current.
+    void ReplaceTemplate(CEditorTemplate* old, CEditorTemplate* replacement);
     // Submits the command to the current template's history.
     void SubmitToCurrentTemplate(std::unique_ptr<ICommand> command);
     // A received template made by a firmware older than the newest one known gets the

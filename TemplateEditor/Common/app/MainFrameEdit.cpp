@@ -7,6 +7,7 @@
 
 #include "app/EditorApp.h"
 #include "app/MenuIds.h"
+#include "app/MenuLabels.h"
 #include "dialogs/EditControlDialog.h"
 #include "model/BaseControlState.h"
 #include "model/Clipboard.h"
@@ -26,7 +27,7 @@ wxString ImportedStateLabel(const CBaseControlState& state)
 {
     const wxString name =
         state.GetType() == eMIDIMMC ? GetMMCControlName(state.GetMMCControlType()) : wxString(state.GetLongName());
-    return name + " (" + GetMIDIControlTypeName(state.GetType()) + ")";
+    return MenuLabelFromName(name) + " (" + GetMIDIControlTypeName(state.GetType()) + ")";
 }
 } // namespace
 

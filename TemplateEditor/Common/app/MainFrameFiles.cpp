@@ -3,6 +3,8 @@
 // with the save questions.
 #include "app/MainFrame.h"
 
+#include <algorithm>
+
 #include <wx/file.h>
 #include <wx/filename.h>
 
@@ -38,8 +40,7 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
     }
 
     // A file that is already open is selected; an unsaved one may be reverted to the disk.
-    CEditorTemplate* target = nullptr;
-    bool reverting = false;
+    CEditorTemplate* reverted = nullptr;
     for (int i = 0; i < GetTemplateCount(); ++i)
     {
         if (GetTemplate(i)->GetFileName() != path)
@@ -50,22 +51,25 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
         if (app.ShowMessage("This template is already loaded.  Do you want to revert to the version on disk?",
                             wxYES_NO) != wxYES)
             return;
-        target = m_pCurrentTemplate;
-        reverting = true;
+        reverted = m_pCurrentTemplate;
         break;
     }
-    if (target == nullptr)
-        target = app.CreateTemplate();
+    // The file is always read into a fresh template: a revert replaces the open one only once the
+    // file has been read whole, so a file that no longer reads leaves it exactly as it was, and a
+    // file that reads gives what opening it afresh gives.
+    CEditorTemplate* target = app.CreateTemplate();
 
     wxString status;
     wxString refusal;
     if (target != nullptr && ReadTemplateFile(target, path, open, refusal))
     {
         status = wxString::Format("Opened template: %s", path);
+        if (reverted != nullptr)
+            ReplaceTemplate(reverted, target);
         if (open)
         {
             AddRecentFile(path);
-            if (!reverting)
+            if (reverted == nullptr)
             {
                 if (!ConfirmStandardTemplate(target))
                 {
@@ -74,15 +78,13 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
                 }
                 AddTemplate(target);
             }
-            else
-                HideSettingsWindow(); // it would show the values the file replaced
-            // The saved position moves with the history: a reverted template matches the file.
+            // The saved position moves with the history: the template matches the file.
             const bool saved = m_pCurrentTemplate->IsSaved();
             m_pCurrentTemplate->ClearHistory();
             m_pCurrentTemplate->MarkSaved(saved);
             m_pCurrentTemplate->SetFileName(path);
         }
-        else if (!reverting)
+        else if (reverted == nullptr)
         {
             m_pCurrentTemplate->AppendImportedControls(*target);
             delete target;
@@ -96,8 +98,7 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
     }
     else
     {
-        if (!reverting)
-            delete target;
+        delete target;
         status = !refusal.empty()
                      ? refusal
                      : wxString::Format("Unable to open template: %s - the file is not a valid template file", path);

@@ -34,19 +34,23 @@ void CMainFrame::OnListen(wxCommandEvent&)
         return;
     }
     if (ListenForSysEx(this, this))
-    {
         SetStatusText(wxString::Format("Listening for template dump from device: %s",
                                        GetMIDIDeviceName(GetSelectedMIDIInput())),
                       0);
-        m_pPanel->SetListening();
-        Invalidate();
-    }
     else
     {
         SetStatusText("Invalid input device", 0);
         wxGetApp().ReportInputDeviceLost();
     }
-    CheckListenItem(IsListeningForSysEx());
+    // The check mark and the panel's listen switch (which a click may have lit already) follow
+    // what the device manager does: a refused listen leaves both off.
+    const bool listening = IsListeningForSysEx();
+    CheckListenItem(listening);
+    if (listening)
+        m_pPanel->SetListening();
+    else
+        m_pPanel->ClearListening();
+    Invalidate();
 }
 
 void CMainFrame::OnUpload(wxCommandEvent&)

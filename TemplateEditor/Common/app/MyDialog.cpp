@@ -16,6 +16,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(MyDialog, wxDialog);
 wxBEGIN_EVENT_TABLE(MyDialog, wxDialog)
     EVT_BUTTON(wxID_OK, MyDialog::OnSend)
     EVT_BUTTON(wxID_CANCEL, MyDialog::OnCancel)
+    EVT_CLOSE(MyDialog::OnClose)
+    EVT_CHAR_HOOK(MyDialog::OnCharHook)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -102,16 +104,40 @@ wxString MyDialog::GetStatusText() const
     return m_status ? m_status->GetLabel() : wxString();
 }
 
+MyDialog::~MyDialog()
+{
+    // The modal run ends only after the thread has reported; this is for a dialog destroyed
+    // otherwise (the send is bounded by its time-outs).
+    if (m_sender.joinable())
+        m_sender.join();
+}
+
 void MyDialog::OnSend(wxCommandEvent&)
 {
+    if (m_sender.joinable())
+        return;
     m_send->Disable();
     m_dontSend->Disable();
     m_status->SetLabel("Sending report...");
-    Update(); // the sending blocks the event loop: show the status first
+    GetSizer()->Layout();
 
+    // The thread gets copies of everything it reads.
+    const MailSettings settings = m_settings;
+    const wxString replyTo = m_email->GetValue();
     const wxString subject = m_app->GetAppName() + " " + m_kind + " Report";
-    if (SendProblemReport(m_settings, m_email->GetValue(), m_settings.reportMailbox, subject,
-                          m_description->GetValue(), m_attachmentPath))
+    const wxString description = m_description->GetValue();
+    const wxString attachment = m_attachmentPath;
+    m_sender = std::thread([this, settings, replyTo, subject, description, attachment] {
+        const bool sent = SendProblemReport(settings, replyTo, settings.reportMailbox, subject, description, attachment);
+        CallAfter([this, sent] { OnSent(sent); });
+    });
+}
+
+void MyDialog::OnSent(bool sent)
+{
+    if (m_sender.joinable())
+        m_sender.join();
+    if (sent)
     {
         m_status->SetLabel("Report submitted.");
         unlink(m_attachmentPath.fn_str());
@@ -127,5 +153,34 @@ void MyDialog::OnSend(wxCommandEvent&)
 
 void MyDialog::OnCancel(wxCommandEvent&)
 {
-    EndModal(wxID_NO);
+    if (!m_sender.joinable())
+        EndWithoutSending();
+}
+
+// The close box and Escape are "Don't send", except while the report is being sent.
+void MyDialog::OnClose(wxCloseEvent& event)
+{
+    if (m_sender.joinable())
+    {
+        if (event.CanVeto())
+            event.Veto();
+    }
+    else
+        EndWithoutSending();
+}
+
+void MyDialog::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() != WXK_ESCAPE)
+        event.Skip();
+    else if (!m_sender.joinable())
+        EndWithoutSending();
+}
+
+void MyDialog::EndWithoutSending()
+{
+    if (IsModal())
+        EndModal(wxID_NO);
+    else
+        Hide();
 }

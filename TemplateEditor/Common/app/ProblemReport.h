@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <wx/string.h>
 
 #include "app/MailSettings.h"
@@ -15,21 +12,9 @@ class wxWindow;
 // to the maker. The offer is only made when the mail server accepts a connection, so a machine
 // without network is never asked.
 
-// The name the report mailer greets the server with, and the boundary of its MIME parts.
-extern const char kReportGreetingName[];
-extern const char kReportBoundary[];
-
-// The MIME message of a report: headers, the description as text, the attachment (named by its
-// file name, without folder) in base64; lines end with a line feed.
-std::string BuildProblemReportMessage(const std::string& recipient, const std::string& subject,
-                                      const std::string& description, const std::string& fileName,
-                                      const std::vector<unsigned char>& attachment);
-
-// Text as it goes into the mail: ISO-8859-1, with "?" for characters it has no code for.
-std::string ToMailText(const wxString& text);
-
-// Reads the attachment and mails the report. False when the file cannot be read (nothing is sent)
-// or the server refuses the mail.
+// Reads the attachment and mails the report: the description as text, the file (named by its
+// file name, without folder) attached. False when the file cannot be read (nothing is sent) or the
+// server refuses the mail. Runs on any thread.
 bool SendProblemReport(const MailSettings& settings, const wxString& replyTo,
                        const wxString& recipient, const wxString& subject,
                        const wxString& description, const wxString& attachmentPath);

@@ -17,6 +17,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(CWelcomeDialog, wxDialog);
 
 wxBEGIN_EVENT_TABLE(CWelcomeDialog, wxDialog)
     EVT_BUTTON(wxID_OK, CWelcomeDialog::OnOK)
+    EVT_CHAR_HOOK(CWelcomeDialog::OnCharHook)
+    EVT_CLOSE(CWelcomeDialog::OnClose)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -106,6 +108,27 @@ void CWelcomeDialog::OnOK(wxCommandEvent&)
     PreferenceValues& preferences = Preferences();
     if (m_pDontShowAgain != nullptr && m_pDontShowAgain->GetValue() && preferences.startupAction == eStartupWelcome)
         preferences.startupAction = eStartupBlankWindow;
+}
+
+void CWelcomeDialog::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE)
+        EndWithoutTask();
+    else
+        event.Skip();
+}
+
+void CWelcomeDialog::OnClose(wxCloseEvent&)
+{
+    EndWithoutTask();
+}
+
+void CWelcomeDialog::EndWithoutTask()
+{
+    if (IsModal())
+        EndModal(wxID_CANCEL);
+    else
+        Hide();
 }
 
 void CWelcomeDialog::RunChosenTask()

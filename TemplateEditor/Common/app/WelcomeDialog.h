@@ -4,7 +4,9 @@
 #include <wx/string.h>
 
 class wxCheckBox;
+class wxCloseEvent;
 class wxCommandEvent;
+class wxKeyEvent;
 class wxRadioButton;
 class wxWindow;
 
@@ -38,6 +40,11 @@ private:
     void RunFrameCommand(int id);
 
     void OnOK(wxCommandEvent& event);
+    // Escape and the close box end the dialog without a task: wxWidgets would otherwise press
+    // the affirmative button, OK, for them.
+    void OnCharHook(wxKeyEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void EndWithoutTask();
 
     wxWindow* m_pIntroText = nullptr;
     wxRadioButton* m_pNewTemplate = nullptr;

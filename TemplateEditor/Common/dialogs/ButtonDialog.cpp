@@ -138,6 +138,13 @@ void CButtonDialog::OnRadioSelected(wxCommandEvent& event)
 void CButtonDialog::OnStepSizeText(wxCommandEvent& event)
 {
     const CBaseControlState* state = GetState();
-    if (state != nullptr && ValidateSpinText(m_pStepSize, event, state->GetMultiStep()))
-        Submit(std::make_unique<CSetMultiStepCommand>(GetControl(), static_cast<unsigned char>(event.GetInt())));
+    if (state == nullptr || !ValidateSpinText(m_pStepSize, event, state->GetMultiStep()))
+        return;
+    // The field's value after the check: a cleared field shows its minimum again, while the event
+    // still carries the 0 of the empty text.
+    long shown = event.GetInt();
+    if (event.GetString().empty() && !m_pStepSize->GetTextValue().ToLong(&shown, 10))
+        return;
+    if (shown != state->GetMultiStep())
+        Submit(std::make_unique<CSetMultiStepCommand>(GetControl(), static_cast<unsigned char>(shown)));
 }

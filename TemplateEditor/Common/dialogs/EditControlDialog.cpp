@@ -7,6 +7,7 @@
 
 #include "app/EditorApp.h"
 #include "app/MainFrame.h"
+#include "dialogs/NumberTextCtrl.h"
 #include "dialogs/PanelBuilders.h"
 #include "model/BaseControlState.h"
 #include "model/PlacedControl.h"
@@ -50,6 +51,18 @@ void CEditControlDialog::SetControl(CPlacedControl* control)
     if (CMainFrame* frame = wxGetApp().GetMainFrame())
         frame->ClearObservers();
     m_index = -1;
+}
+
+bool CEditControlDialog::Show(bool show)
+{
+    if (!show && IsShown())
+    {
+        // The field would commit on its focus loss, which comes later than the hiding, or not at
+        // all once another template is current.
+        if (auto* field = dynamic_cast<NumberTextCtrl*>(FindFocus()); field != nullptr && IsDescendant(field))
+            field->Commit();
+    }
+    return wxFrame::Show(show);
 }
 
 void CEditControlDialog::RefreshPanels(CPlacedControl* control)

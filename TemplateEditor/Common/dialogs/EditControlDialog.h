@@ -31,6 +31,10 @@ public:
     CPlacedControl* GetControl() const { return m_pControl; }
     int GetControlIndex() const { return m_index; }
 
+    // Hiding first commits the number field being edited, so that its edit goes to the template
+    // it belongs to (the window is hidden before another template becomes current).
+    bool Show(bool show = true) override;
+
     // Points the window at the control and repaints its panels, which reload their fields.
     virtual void RefreshPanels(CPlacedControl* control);
     // Hides (so empties) the window, points it at the control, destroys its panels, adds the

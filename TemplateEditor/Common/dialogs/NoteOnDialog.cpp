@@ -2,11 +2,13 @@
 
 #include <wx/stattext.h>
 
+#include "app/EditorApp.h"
 #include "dialogs/NumberTextCtrl.h"
 #include "model/BaseControlState.h"
 #include "model/CommandCreator.h"
 #include "model/ControlSettingCommands.h"
 #include "model/ControlValueCommands.h"
+#include "model/EditorTemplate.h"
 #include "model/SettingNames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CNoteOnDialog, wxPanel);
@@ -44,6 +46,23 @@ void CNoteOnDialog::ControlChanged()
 {
     BindNumberField(m_pNote, noteCreator);
     BindNumberField(m_pVelocity, velocityCreator);
+    BringActionIntoLine();
+}
+
+// Done once, when the panel is built for the control (never while painting): not an edit of the
+// user's, so outside the history, but the template no longer matches what was loaded or saved.
+void CNoteOnDialog::BringActionIntoLine()
+{
+    const CBaseControlState* state = GetState();
+    if (state == nullptr || m_actions.GetRadio(state->GetAction()) != nullptr)
+        return;
+    CSetActionCommand(GetControl(), eActionNormal).Do();
+    CEditorTemplate* current = wxGetApp().GetCurrentTemplate();
+    if (current != nullptr && current->HoldsControlState(GetState()))
+    {
+        current->MarkSaved(false);
+        current->UpdateFrame();
+    }
 }
 
 void CNoteOnDialog::LoadFields(const CBaseControlState& state)
@@ -54,12 +73,6 @@ void CNoteOnDialog::LoadFields(const CBaseControlState& state)
     m_pVelocity->SetNumber(state.GetOffValue());
 
     const eButtonAction action = state.GetAction();
-    if (m_actions.GetRadio(action) == nullptr)
-    {
-        // Not an edit of the user's: the state is only brought into line with what the panel
-        // offers, outside the history.
-        CSetActionCommand(GetControl(), eActionNormal).Do();
-    }
     m_actions.Select(m_actions.GetRadio(action) != nullptr ? action : eActionNormal);
 }
 

@@ -17,11 +17,14 @@ public:
 
 protected:
     void CreateControls(wxWindow* parent) override;
+    // A state holding an action a note button cannot have (step) is set to normal once, here, and
+    // the template marked modified.
     void ControlChanged() override;
-    // A state holding an action a note button cannot have (step) is set to normal on the way.
+    // Such an action shows as normal.
     void LoadFields(const CBaseControlState& state) override;
 
 private:
+    void BringActionIntoLine();
     void OnActionSelected(wxCommandEvent& event);
 
     NumberTextCtrl* m_pNote = nullptr;

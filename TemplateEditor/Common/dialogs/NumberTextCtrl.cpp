@@ -3,6 +3,7 @@
 #include "app/EditorApp.h"
 #include "model/CommandCreator.h"
 #include "model/EditorTemplate.h"
+#include "model/PlacedControl.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(NumberTextCtrl, wxTextCtrl);
 
@@ -59,7 +60,11 @@ void NumberTextCtrl::Commit()
     {
         const int value = GetNumber();
         // Without an open template there is nothing to change: the field falls back to its value.
+        // Nor when the control is no longer one of the current template's (a late focus loss
+        // after another template became current): its command would sit in the wrong history.
         target = value != m_current ? wxGetApp().GetCurrentTemplate() : nullptr;
+        if (target != nullptr && (m_pControl == nullptr || !target->HoldsControlState(m_pControl->GetState())))
+            target = nullptr;
         if (target)
         {
             command = m_pCreator->Create(m_pControl, value);

@@ -29,11 +29,12 @@ public:
     // The whole text is an integer (leading blanks and one sign allowed) within the range.
     bool IsValidNumber() const;
     int GetCurrentNumber() const { return m_current; }
+    // Turns a changed valid value into a command of the current template (as leaving the field
+    // does) and shows the current value normalised.
+    void Commit();
 
 private:
     bool IsInRange(long value) const;
-    // Turns a changed valid value into a command and shows the current value normalised.
-    void Commit();
 
     void OnKillFocus(wxFocusEvent& event);
     void OnChar(wxKeyEvent& event);

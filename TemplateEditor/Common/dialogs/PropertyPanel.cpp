@@ -90,7 +90,8 @@ void CPropertyPanel::BindNumberField(NumberTextCtrl* field, ICommandCreator& cre
 void CPropertyPanel::Submit(std::unique_ptr<ICommand> command, bool reload)
 {
     CEditorTemplate* target = wxGetApp().GetCurrentTemplate();
-    if (target == nullptr || !command)
+    // A panel left over from another template must not edit the current one's history.
+    if (target == nullptr || !command || !target->HoldsControlState(GetState()))
         return;
     // A command whose refresh rebuilds the settings window destroys this panel inside the call.
     wxWeakRef<CPropertyPanel> self(this);

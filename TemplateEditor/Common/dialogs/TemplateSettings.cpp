@@ -91,12 +91,18 @@ int SelectedClientNumber(const wxChoice& choice)
     return item == wxNOT_FOUND ? 0 : ClientNumber(choice, static_cast<unsigned>(item));
 }
 
-void RemoveWithLabel(wxWindow* control, wxWindow* label, bool remove)
+// What a spin, check box or choice shows, as a number; text fields have their own map.
+bool ShownNumber(const wxWindow* control, int& number)
 {
-    if (control)
-        RemoveFromLayout(control, remove);
-    if (label)
-        RemoveFromLayout(label, remove);
+    if (const auto* spin = dynamic_cast<const wxSpinCtrl*>(control))
+        number = spin->GetValue();
+    else if (const auto* box = dynamic_cast<const wxCheckBox*>(control))
+        number = box->GetValue() ? 1 : 0;
+    else if (const auto* choice = dynamic_cast<const wxChoice*>(control))
+        number = choice->GetSelection();
+    else
+        return false;
+    return true;
 }
 
 void SetCheck(wxCheckBox* box, bool on)
@@ -125,6 +131,8 @@ bool CTemplateSettings::Create(wxWindow* parent, CTemplateLocalData& data, wxWin
 {
     m_templateName.clear();
     m_mfrName.clear();
+    m_bDefaultsRestored = false;
+    m_removed.clear();
     m_pTarget = &data;
     m_working = data;
     CreateControls(parent, id, caption, pos, size, style);
@@ -229,10 +237,71 @@ void CTemplateSettings::RemoveUnsupportedControls()
     if (!m_pBook)
         return;
     if (!keyboard && m_pBook->GetPageCount() > kKeyboardPage)
+    {
+        m_removed.insert(m_pBook->GetPage(kKeyboardPage));
         m_pBook->RemovePage(kKeyboardPage);
+    }
     const bool options = synthModes || xyPad || app.HasPotPickupStrategy() || app.HasAutoSnapshot();
     if (!options && m_pBook->GetPageCount() > kOptionsPage)
+    {
+        m_removed.insert(m_pBook->GetPage(kOptionsPage));
         m_pBook->RemovePage(kOptionsPage);
+    }
+}
+
+void CTemplateSettings::RemoveWithLabel(wxWindow* control, wxWindow* label, bool remove)
+{
+    for (wxWindow* window : {control, label})
+    {
+        if (window == nullptr)
+            continue;
+        RemoveFromLayout(window, remove);
+        if (remove)
+            m_removed.insert(window);
+    }
+}
+
+bool CTemplateSettings::IsInLayout(const wxWindow* control) const
+{
+    for (const wxWindow* window = control; window != nullptr && window != this; window = window->GetParent())
+        if (m_removed.count(window) != 0)
+            return false;
+    return control != nullptr;
+}
+
+void CTemplateSettings::NoteShownValues()
+{
+    m_shown.clear();
+    m_shownText.clear();
+    const wxWindow* const numbers[] = {
+        m_pOverrideChannel, m_pGroupPageCount, m_pGroupPageNumber, m_pPadXType, m_pPadYType, m_pSynthByControl,
+        m_pSynthByMIDI, m_pHybrid, m_pAutoSnapshot, m_pSynthTemplate, m_pPotPickup, m_pKeyboardChannel,
+        m_pVelocityCurve, m_pOctave, m_pTranspose, m_pAftertouch, m_pMIDIPort1, m_pMIDIPort2, m_pUSBPort};
+    for (const wxWindow* control : numbers)
+    {
+        int number = 0;
+        if (ShownNumber(control, number))
+            m_shown[control] = number;
+    }
+    for (const wxTextCtrl* field : {m_pTemplateName, m_pMfrName})
+        if (field != nullptr)
+            m_shownText[field] = field->GetValue();
+}
+
+bool CTemplateSettings::IsEdited(const wxWindow* control) const
+{
+    if (!IsInLayout(control))
+        return false;
+    if (const auto* field = dynamic_cast<const wxTextCtrl*>(control))
+    {
+        const auto shown = m_shownText.find(control);
+        return shown == m_shownText.end() || field->GetValue() != shown->second;
+    }
+    int number = 0;
+    if (!ShownNumber(control, number))
+        return false;
+    const auto shown = m_shown.find(control);
+    return shown == m_shown.end() || number != shown->second;
 }
 
 void CTemplateSettings::UpdateControls()
@@ -273,6 +342,7 @@ void CTemplateSettings::UpdateControls()
     SetCheck(m_pSynthByMIDI, m_working.IsSynthByMIDI());
     SetSpin(m_pTranspose, m_working.GetTranspose());
     SetCheck(m_pHybrid, m_working.IsHybrid());
+    NoteShownValues();
 }
 
 // The field handlers repair what is typed against the value the field was filled with.
@@ -330,56 +400,62 @@ void CTemplateSettings::OnTransposeUpdated(wxCommandEvent& event)
 
 void CTemplateSettings::OnOkClick(wxCommandEvent&)
 {
-    // Settings without a control keep the template's values.
+    // Settings the user did not edit, and settings without a control, keep the template's values.
     CTemplateLocalData data(m_working);
-    if (m_pTemplateName)
+    bool edited = m_bDefaultsRestored;
+    const auto take = [&](const wxWindow* control) {
+        const bool changed = IsEdited(control);
+        edited = edited || changed;
+        return changed;
+    };
+    if (take(m_pTemplateName))
         data.SetName(m_pTemplateName->GetValue());
-    if (m_pMfrName)
+    if (take(m_pMfrName))
         data.SetMfrName(m_pMfrName->GetValue());
 
-    if (m_pKeyboardChannel)
+    if (take(m_pKeyboardChannel))
         data.SetKeyboardMIDIChannel(static_cast<unsigned char>(GetClampedSpinValue(m_pKeyboardChannel) - 1));
-    if (m_pVelocityCurve)
+    if (take(m_pVelocityCurve))
         data.SetVelocityCurve(static_cast<unsigned char>(GetClampedSpinValue(m_pVelocityCurve) - 1));
-    if (m_pOctave)
+    if (take(m_pOctave))
         data.SetOctave(static_cast<unsigned char>(GetClampedSpinValue(m_pOctave) + 4));
-    if (m_pOverrideChannel)
+    if (take(m_pOverrideChannel))
         data.SetOverrideMIDIChannel(static_cast<unsigned char>(GetClampedSpinValue(m_pOverrideChannel)));
-    if (m_pGroupPageCount)
+    if (take(m_pGroupPageCount))
         data.SetNumGroupPages(static_cast<unsigned char>(GetClampedSpinValue(m_pGroupPageCount)));
-    if (m_pGroupPageNumber)
+    if (take(m_pGroupPageNumber))
         data.SetGroupPageNumber(static_cast<unsigned char>(GetClampedSpinValue(m_pGroupPageNumber)));
 
-    if (m_pMIDIPort1)
+    if (take(m_pMIDIPort1))
         data.EnableMIDIPort1(m_pMIDIPort1->GetValue());
-    if (m_pMIDIPort2)
+    if (take(m_pMIDIPort2))
         data.EnableMIDIPort2(m_pMIDIPort2->GetValue());
-    if (m_pUSBPort)
+    if (take(m_pUSBPort))
         data.EnableUSBPort(m_pUSBPort->GetValue());
-    if (m_pSynthTemplate)
+    if (take(m_pSynthTemplate))
         data.SetSynthTemplate(m_pSynthTemplate->GetValue());
-    if (m_pPotPickup)
+    if (take(m_pPotPickup))
         data.SetPotPickup(m_pPotPickup->GetValue());
-    if (m_pAftertouch)
+    if (take(m_pAftertouch))
         data.SetAftertouch(m_pAftertouch->GetValue());
-    if (m_pAutoSnapshot)
+    if (take(m_pAutoSnapshot))
         data.SetAutoSnapshot(m_pAutoSnapshot->GetValue());
-    if (m_pSynthByMIDI)
+    if (take(m_pSynthByMIDI))
         data.SetSynthByMIDI(m_pSynthByMIDI->GetValue());
-    if (m_pHybrid)
+    if (take(m_pHybrid))
         data.SetHybrid(m_pHybrid->GetValue());
 
-    if (m_pPadXType)
+    // A choice the user left without a selection keeps the stored mode.
+    if (take(m_pPadXType) && m_pPadXType->GetSelection() != wxNOT_FOUND)
         data.SetPadXType(SelectedClientNumber(*m_pPadXType));
-    if (m_pPadYType)
+    if (take(m_pPadYType) && m_pPadYType->GetSelection() != wxNOT_FOUND)
         data.SetPadYType(SelectedClientNumber(*m_pPadYType));
-    // A stored mode the choice does not list leaves it without selection: the mode is kept.
-    if (m_pSynthByControl && m_pSynthByControl->GetSelection() != wxNOT_FOUND)
+    if (take(m_pSynthByControl) && m_pSynthByControl->GetSelection() != wxNOT_FOUND)
         data.SetSynthByControl(m_pSynthByControl->GetSelection());
-    if (m_pTranspose)
+    if (take(m_pTranspose))
         data.SetTranspose(m_pTranspose->GetValue());
 
-    if (m_pTarget)
+    if (m_pTarget && edited)
         SubmitToCurrentTemplate(std::make_unique<CSetTemplateLocalsCommand>(m_pTarget, data));
     EndModal(0);
 }
@@ -392,6 +468,7 @@ void CTemplateSettings::OnCancelClick(wxCommandEvent&)
 void CTemplateSettings::OnRestoreDefaultsClick(wxCommandEvent&)
 {
     m_working.SetDefaults();
+    m_bDefaultsRestored = true;
     UpdateControls();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <set>
+
 #include <wx/dialog.h>
 #include <wx/string.h>
 
@@ -17,11 +20,12 @@ class wxWindow;
 // The Template menu's "Template settings": a modal dialog over a copy of the template's names and
 // global settings (layout "ID_TEMPLATEDIALOG", a book "Template_Settings" of three pages, the
 // keyboard page "Keyboard_Panel" last). OK hands the new record to the current template as one
-// "Edit Template Settings" command, even when nothing changed; Cancel changes nothing.
+// "Edit Template Settings" command; OK with nothing edited, and Cancel, change nothing.
 //
-// Controls the unit does not have are taken out of the layout but are still filled and read, so
-// the settings they hold come back through OK unchanged; settings without any control are kept
-// from the template.
+// OK stores only what the user edited: a setting whose control still shows what it was filled
+// with keeps its stored value, so that values a field cannot show (beyond a spin's range, a mode
+// a choice does not offer) survive. Controls the unit does not have are taken out of the layout;
+// they are still filled, but never read.
 class CTemplateSettings : public wxDialog
 {
 public:
@@ -46,6 +50,13 @@ private:
     // Takes out of the layout what the device profile does not serve, and the pages left empty.
     void RemoveUnsupportedControls();
     void UpdateControls();
+    // Takes the control (and its label) out of the layout when remove is set, and remembers it.
+    void RemoveWithLabel(wxWindow* control, wxWindow* label, bool remove);
+    // Remembers what every control shows now, as UpdateControls filled it.
+    void NoteShownValues();
+    // The control is in the layout and shows another value than it was filled with.
+    bool IsEdited(const wxWindow* control) const;
+    bool IsInLayout(const wxWindow* control) const;
 
     void OnOverrideChannelUpdated(wxCommandEvent& event);
     void OnGroupPageCountUpdated(wxCommandEvent& event);
@@ -62,6 +73,10 @@ private:
     CTemplateLocalData m_working;
     wxString m_templateName; // bound to the name fields' validators
     wxString m_mfrName;
+    bool m_bDefaultsRestored = false;
+    std::set<const wxWindow*> m_removed;     // controls, labels and pages out of the layout
+    std::map<const wxWindow*, int> m_shown;  // spin values, check states, choice selections
+    std::map<const wxWindow*, wxString> m_shownText; // the two name fields
 
     wxTextCtrl* m_pTemplateName = nullptr;
     wxTextCtrl* m_pMfrName = nullptr;

@@ -167,6 +167,16 @@ bool CEditorTemplate::ContainsControlState(const CBaseControlState& state)
     return false;
 }
 
+bool CEditorTemplate::HoldsControlState(const CBaseControlState* state)
+{
+    if (state == nullptr)
+        return false;
+    for (int i = 0; i <= GetLastControlIndex(); ++i)
+        if (GetControlState(i) == state)
+            return true;
+    return std::find(m_importedControls.begin(), m_importedControls.end(), state) != m_importedControls.end();
+}
+
 CBaseControlState* CEditorTemplate::GetImportedControl(std::size_t index)
 {
     return index < m_importedControls.size() ? m_importedControls[index] : nullptr;

@@ -89,8 +89,10 @@ public:
     virtual unsigned char GetReservedBits(std::size_t position) const;
 
     // Whether one of the fixed controls holds a state equal to this one.
-
     bool ContainsControlState(const CBaseControlState& state);
+    // Whether this very state (not an equal one) is one of this template's, fixed or imported: an
+    // edit bound to a state of another template must not go into this template's history.
+    bool HoldsControlState(const CBaseControlState* state);
 
     // --- Imported control states ----------------------------------------------------------------
     std::size_t GetImportedControlCount() const { return m_importedControls.size(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "view/FrameButton.h"
 
 // A white switch that pulses while it is on: the listen and send switches. Its level runs from
@@ -25,7 +27,9 @@ private:
 
     int m_level = 0;
     int m_period;
-    int m_lastStep = 0;
-    int m_time = 0;
+    // The running sum of the elapsed times: 64 bits, so that a session left open for weeks never
+    // wraps it (a wrapped sum would stop the pulse for good).
+    std::int64_t m_lastStep = 0;
+    std::int64_t m_time = 0;
     bool m_bRising = true;
 };

@@ -324,7 +324,10 @@ void CDevicePanel::OnFrameButtonClick(const wxPoint& point, bool buttonUp)
         m_zonesSwitch.IsOn() != editorTemplate->GetZonesEnabled())
         SetZonesEnabled(m_zonesSwitch.IsOn());
 
-    if (GetSelectedMIDIInput() >= 0 && m_listenSwitch.Click(point, buttonUp))
+    // A switch acts only on a click: the press and the release both inside it. A release that
+    // ends something begun elsewhere (a band, a drag) changes nothing, lit or not.
+    const bool listenPressed = m_listenSwitch.IsPressed();
+    if (GetSelectedMIDIInput() >= 0 && m_listenSwitch.Click(point, buttonUp) && listenPressed)
     {
         // The Device menu's Listen starts listening, or stops it (with its status text) when the
         // unit is being listened to already.
@@ -334,7 +337,8 @@ void CDevicePanel::OnFrameButtonClick(const wxPoint& point, bool buttonUp)
             ClearListening();
     }
 
-    if (GetSelectedMIDIOutput() >= 0 && m_bSendButtonShown && m_sendSwitch.Click(point, buttonUp) &&
+    const bool sendPressed = m_sendSwitch.IsPressed();
+    if (GetSelectedMIDIOutput() >= 0 && m_bSendButtonShown && m_sendSwitch.Click(point, buttonUp) && sendPressed &&
         m_sendSwitch.IsOn())
         RunFrameCommand(kIdUpload);
 }

@@ -78,6 +78,11 @@ public:
     virtual void DrawBackgroundOverlay(wxDC& dc);
     virtual void OnFrameButtonClick(const wxPoint& point, bool buttonUp);
     virtual bool UpdateFrameButtonHover(const wxPoint& point);
+    // Ends whatever the mouse was doing, for the template that stops being current (another
+    // becomes current, or it is closed): a drag is dropped without landing, a band ends, the
+    // control under the pointer, the hover with its status text and tool tip, and a press on a
+    // switch are forgotten. The next pointer movement finds its target in the new template.
+    virtual void EndGestures();
 
     // --- Selection, for the commands, the main frame and the settings window --------------------
     // Selects or deselects the control of this index; false when it has no widget. Selecting

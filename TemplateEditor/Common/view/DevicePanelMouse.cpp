@@ -203,6 +203,29 @@ void CDevicePanel::ReleaseOnZoneStrip(const wxPoint& point, bool doubleClick, bo
         m_pZoneStrip->EditZoneAt(point - m_stripOrigin);
 }
 
+void CDevicePanel::EndGestures()
+{
+    const bool showedControl = m_hoveredIndex != -1 || !m_selection.empty();
+    delete m_pDragged;
+    m_pDragged = nullptr;
+    m_bDragHasLeftSource = false;
+    m_bBandActive = false;
+    m_bandBase.Clear();
+    m_pointerTarget.Clear();
+    m_hoveredIndex = -1;
+    for (CFrameButton* button : {static_cast<CFrameButton*>(&m_listenSwitch), static_cast<CFrameButton*>(&m_sendSwitch),
+                                 &m_zonesSwitch})
+        button->SetPressed(false);
+    SetArrowCursor(true);
+    CMainFrame* frame = wxGetApp().GetMainFrame();
+    if (frame != nullptr && showedControl)
+    {
+        // The status text and the tool tip named a control of the template that went.
+        frame->SetStatusText(wxString(), 0);
+        frame->SetPanelToolTip(wxString());
+    }
+}
+
 // --- Dragging ------------------------------------------------------------------------------------
 
 void CDevicePanel::BeginDrag()
