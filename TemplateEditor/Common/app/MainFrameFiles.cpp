@@ -107,6 +107,27 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
     SetStatusText(status, 0);
 }
 
+void CMainFrame::ReplaceTemplate(CEditorTemplate* old, CEditorTemplate* replacement)
+{
+    const auto place = std::find(m_templates.begin(), m_templates.end(), old);
+    if (place == m_templates.end())
+    {
+        delete replacement;
+        return;
+    }
+    // The settings window and the panel let go of the old template while it still exists.
+    HideSettingsWindow();
+    m_pPanel->EndGestures();
+    *place = replacement;
+    const int index = static_cast<int>(place - m_templates.begin());
+    if (old == m_pCurrentTemplate)
+    {
+        m_pCurrentTemplate = replacement;
+        SelectTemplate(index);
+    }
+    delete old;
+}
+
 bool CMainFrame::ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open, wxString& refusal)
 {
     target->MarkSaved(true);
