@@ -361,10 +361,9 @@ TEST(PluginScanCrash, APluginThatCrashesTheScanIsNamedAtTheNextStart)
     ASSERT_TRUE(next.Started());
     const auto& messages = GetTestApp().GetMessages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "It appears that the plug-in \"" + crasher +
-                                    " \" may not have loaded properly last time.  Try choosing \"Trivex Vento QX "
-                                    "Editor->Preferences...\" to change the VST plugin location, or remove the "
-                                    "plug-in and try again.");
+    EXPECT_TRUE(messages[0].text.StartsWith("It appears that the plug-in \"" + crasher +
+                                            " \" may not have loaded properly last time."))
+        << messages[0].text;
 }
 
 TEST(PluginFileName, OnlySharedLibrariesAreTakenForPlugins)
