@@ -115,13 +115,16 @@ TEST_F(DeviceChoice, ALostInputIsReportedOnceAndNoTickRunsInsideTheNotice)
     ASSERT_EQ(GetSelectedMIDIInput(), 0);
     GetTestApp().ClearMessages();
 
-    // While the notice is open, wxGTK runs idle passes: they must do none of the pass's work.
+    // While the notice is open its event loop runs, and the tick timer with it: no tick may do
+    // its work inside the notice, neither from the loop nor from a timer that fires again inside
+    // its own tick, as timers do on some platforms.
     int nestedPasses = 0;
     bool frameWorkInsideNotice = false;
     GetTestApp().SetMessageHook([&] {
         ++nestedPasses;
         session.Frame()->Invalidate();
-        GetTestApp().ProcessIdle();
+        GetTestApp().RunEventLoopFor(100);
+        EXPECT_FALSE(GetTestApp().TickNow());
         frameWorkInsideNotice = frameWorkInsideNotice || !session.Frame()->NeedsRefresh();
     });
     // Run ticks up to the one before the port check; the next idle pass makes the check.

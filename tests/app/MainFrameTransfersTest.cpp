@@ -236,6 +236,19 @@ TEST_F(MainFrameTransfers, AShortMessageFillsTheStatusFields)
     EXPECT_FALSE(Status(4).empty());
 }
 
+TEST_F(MainFrameTransfers, TicksGoOnWhileADialogOpenedFromAMenuIsOpen)
+{
+    // The About box is modal; the ticks run in its event loop, so what the unit sends meanwhile
+    // reaches the status bar before the box is closed.
+    wxString statusWhileOpen;
+    EXPECT_TRUE(RunWithModalDialog([&] { RunMenuCommand(m_frame, kIdAbout); }, [&](wxDialog&) {
+        ASSERT_TRUE(m_midi->Deliver(m_unitOut, {{0xB2, 74, 100}}));
+        ASSERT_TRUE(GetTestApp().WaitForTick());
+        statusWhileOpen = Status(0);
+    }));
+    EXPECT_EQ(statusWhileOpen, "Received MIDI message");
+}
+
 // Each of the four texts of a short message shows whole in its field, with the font the status
 // bar has on this desktop; the fields together keep the window's width.
 TEST_F(MainFrameTransfers, TheTextsOfEveryKindOfShortMessageFitTheirStatusFields)

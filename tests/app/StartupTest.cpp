@@ -79,17 +79,25 @@ TEST(Startup, FailsWithoutThePixelFont)
     EXPECT_TRUE(GetTestApp().GetMessages().empty());
 }
 
-TEST(Startup, IdlePassesBeforeAndAfterTheFrameLeaveItAlone)
+TEST(Startup, TicksBeforeAndAfterTheFrameLeaveItAlone)
 {
-    // Before start-up there is no frame: an idle pass must not reach one.
-    ASSERT_EQ(GetTestApp().GetMainFrame(), nullptr);
-    EXPECT_TRUE(GetTestApp().ProcessIdle());
-
-    CAppSession session;
+    // Start-up's notices come before the frame, and the ticks run while one is open: they must
+    // not reach a frame.
+    bool tickedBeforeTheFrame = false;
+    GetTestApp().SetMessageHook([&] {
+        tickedBeforeTheFrame = GetTestApp().GetMainFrame() == nullptr && GetTestApp().WaitForTick();
+    });
+    CAppSession session({}, CAppSession::NoDevices()); // with the no-device notice
+    GetTestApp().SetMessageHook(nullptr);
     ASSERT_TRUE(session.Started());
+    EXPECT_TRUE(tickedBeforeTheFrame);
+
+    // After the window has gone the ticks go on until the exit sequence.
     ASSERT_TRUE(session.CloseWindow());
     EXPECT_EQ(GetTestApp().GetMainFrame(), nullptr);
-    EXPECT_TRUE(GetTestApp().ProcessIdle());
+    EXPECT_TRUE(GetTestApp().WaitForTick());
+    session.Exit();
+    EXPECT_FALSE(GetTestApp().IsTicking());
 }
 
 TEST(Startup, ClosingTheWindowWithNothingOpenAsksNothing)

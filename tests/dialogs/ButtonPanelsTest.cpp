@@ -13,6 +13,7 @@
 #include "dialogs/NoteOnDialog.h"
 #include "model/ControlSettingCommands.h"
 #include "PanelTestSupport.h"
+#include "support/RealInput.h"
 
 namespace
 {
@@ -55,7 +56,7 @@ TEST_F(ButtonPanelTest, ShowsTheValuesFormatAndAction)
 
     // Formats other than -64 to 63 and on stroke / off show as 0 to 127.
     State(kButton).SetDisplayFormat(eDisplayRelative1);
-    Paint(panel);
+    Reload();
     EXPECT_TRUE(IsOn(panel, "Display_0_To_127"));
 }
 
@@ -77,7 +78,7 @@ TEST_F(ButtonPanelTest, ValueFieldsAndFormatRadiosMakeTheirCommands)
     EXPECT_EQ(Edits(), 4u);
 
     m_template->Undo();
-    Paint(panel);
+    Reload();
     EXPECT_TRUE(IsOn(panel, "Display_Minus_64_To_63"));
 }
 
@@ -105,7 +106,8 @@ TEST_F(ButtonPanelTest, TheActionEnablesTheReleaseValueThroughTheActionObservers
     EXPECT_TRUE(release->IsEnabled());
 }
 
-TEST_F(ButtonPanelTest, TheStepActionEnablesTheStepSizeWhichCommitsAsTyped)
+// Typed on the X server's keyboard: it runs alone.
+TEST_F(ButtonPanelTest, RealKeyboardTheStepActionEnablesTheStepSizeWhichCommitsAsTyped)
 {
     State(kButton).SetMultiStep(4);
     CButtonDialog* panel = OpenButton(kButton, eMIDICC, eActionMomentary);
@@ -117,24 +119,30 @@ TEST_F(ButtonPanelTest, TheStepActionEnablesTheStepSizeWhichCommitsAsTyped)
     EXPECT_TRUE(step->IsEnabled());
     EXPECT_EQ(step->GetValue(), 4);
 
-    TypeSpin(step, "4", 4);
+    // Tab from the step radio puts the keyboard into the field, whose text then takes each
+    // typed digit.
+    ASSERT_TRUE(GiveKeyboardTo(m_window, Get<wxWindow>(panel, "Step_Button")));
+    PressKey(WXK_TAB);
+    ASSERT_EQ(wxWindow::FindFocus(), step) << "the step size takes the focus by Tab";
+    TypeOver("4");
     EXPECT_EQ(Edits(), 1u) << "the step size already set";
-    TypeSpin(step, "12", 12);
-    EXPECT_EQ(Edits(), 2u);
+    TypeOver("12");
+    EXPECT_EQ(step->GetTextValue(), "12");
     EXPECT_EQ(State(kButton).GetMultiStep(), 12);
-    TypeSpin(step, "x", 0);
-    TypeSpin(step, "3.5", 3);
-    EXPECT_EQ(Edits(), 2u);
-    EXPECT_EQ(step->GetValue(), 12) << "invalid text shows the state's step size again";
+    EXPECT_EQ(Edits(), 3u) << "one command for each value the text held: 1, then 12";
+    PressKey(WXK_END);
+    TypeText("9");
+    EXPECT_EQ(step->GetTextValue(), "12") << "129 is beyond the range: the state's step size again";
+    EXPECT_EQ(Edits(), 3u);
 
     Click(Get<wxRadioButton>(panel, "Toggle_Button"));
     EXPECT_FALSE(step->IsEnabled());
-    EXPECT_EQ(Edits(), 3u);
+    EXPECT_EQ(Edits(), 4u);
 
     m_template->Undo();
     m_template->Undo();
+    m_template->Undo();
     EXPECT_TRUE(step->IsEnabled());
-    Paint(panel);
     EXPECT_EQ(step->GetValue(), 4);
 }
 
@@ -145,7 +153,7 @@ TEST_F(ButtonPanelTest, AProgramChangeButtonHasNoDisplayFormat)
         EXPECT_TRUE(IsRemoved(panel, name)) << name;
     for (const char* name : kActionRadios)
         EXPECT_TRUE(IsOffered(panel, name)) << name;
-    Paint(panel); // a reload keeps them out
+    Reload(); // a reload keeps them out
     EXPECT_TRUE(IsRemoved(panel, "ID_DISPFMTTEXT"));
 }
 
@@ -200,12 +208,12 @@ TEST_F(MMCPanelTest, EachOtherCommandRadioMakesExactlyOneCommand)
     }
 
     m_template->Undo();
-    Paint(panel);
+    Reload();
     EXPECT_TRUE(IsOn(panel, "ID_MMCRESET"));
 
     // A command outside the thirteen shows no radio.
     State(kTransportButton).SetMMCControlType(static_cast<eMMCControl>(0));
-    Paint(panel);
+    Reload();
     for (const Case& c : cases)
         EXPECT_FALSE(IsOn(panel, c.radio)) << c.radio;
 }
@@ -226,7 +234,7 @@ TEST_F(MMCPanelTest, TheDeviceNumberRangesOverTheWholeMMCDeviceRange)
     EXPECT_EQ(State(kTransportButton).GetMIDIChannelOrMMCDeviceNum(), 0);
     EXPECT_EQ(Edits(), 2u);
     m_template->Undo();
-    Paint(panel);
+    Reload();
     EXPECT_EQ(device->GetValue(), "127");
 }
 
@@ -249,7 +257,7 @@ TEST_F(NotePanelTest, NoteOnShowsTheNoteByNameAndSetsNoteVelocityAndAction)
     Enter(Get<NumberTextCtrl>(panel, "Note_Velocity"), "127");
     EXPECT_EQ(state.GetMIDIControlLSBNum(), 61);
     EXPECT_EQ(state.GetOffValue(), 127);
-    Paint(panel);
+    Reload();
     EXPECT_EQ(Get<wxStaticText>(panel, "ID_NOTENAME")->GetLabel(), "C#3");
 
     Click(Get<wxRadioButton>(panel, "Momentary_Button"));
@@ -263,7 +271,7 @@ TEST_F(NotePanelTest, NoteOnShowsTheNoteByNameAndSetsNoteVelocityAndAction)
     m_template->Undo();
     m_template->Undo();
     m_template->Undo();
-    Paint(panel);
+    Reload();
     EXPECT_EQ(Text(panel, "Note_Velocity"), "90");
     EXPECT_TRUE(IsOn(panel, "Momentary_Button"));
 }
@@ -286,8 +294,8 @@ TEST_F(NotePanelTest, ANoteButtonWithTheStepActionIsMadeNormalOnceWithoutAnUndoS
 
     m_template->MarkSaved(true);
     state.SetAction(eActionStep);
-    Paint(panel);
-    EXPECT_EQ(state.GetAction(), eActionStep) << "a paint only shows the state";
+    Reload();
+    EXPECT_EQ(state.GetAction(), eActionStep) << "a reload only shows the state";
     EXPECT_TRUE(IsOn(panel, "Normal_Button"));
     EXPECT_TRUE(m_template->IsSaved());
 }
@@ -319,18 +327,18 @@ TEST_F(NotePanelTest, DrumNoteShowsAndSetsNoteCurveAutoOffAndOffSync)
     EXPECT_EQ(state.GetOnValue(), 5);
     EXPECT_EQ(state.GetDrumAutoOffTime(), 127);
     EXPECT_EQ(state.GetDrumOffSync(), 0);
-    Paint(panel);
+    Reload();
     EXPECT_EQ(Get<wxStaticText>(panel, "ID_NOTENAME")->GetLabel(), "D1");
 
     m_template->Undo();
     m_template->Undo();
-    Paint(panel);
+    Reload();
     EXPECT_EQ(offSync->GetSelection(), 1);
     EXPECT_EQ(Text(panel, "Auto_Off"), "40");
 
     // An off-sync the choice does not list leaves it as it was.
     state.SetDrumOffSync(static_cast<int>(offSync->GetCount()));
-    Paint(panel);
+    Reload();
     EXPECT_EQ(offSync->GetSelection(), 1);
 }
 } // namespace

@@ -4,6 +4,8 @@
 #include <wx/statbox.h>
 
 #include "TemplateDialogTestSupport.h"
+#include "support/EncodedTemplate.h"
+#include "support/RealInput.h"
 #include "dialogs/EditPortGroups.h"
 #include "model/ControlTypes.h"
 #include "support/WxStringPrinter.h"
@@ -210,24 +212,37 @@ TEST_F(EditPortGroups, SharedPortsShowTheCommonOnesAndKeepTheKeyboardsOwn)
     EXPECT_EQ(Bytes(Groups()), expected);
 }
 
-TEST_F(EditPortGroups, TheKeyboardChannelFieldChangesOnlyTheKeyboardChannel)
+// Typed on the X server's keyboard: it runs alone.
+TEST_F(EditPortGroups, RealKeyboardTheKeyboardChannelFieldChangesOnlyTheKeyboardChannel)
 {
     CEditPortGroups dialog(m_frame, &Groups());
     const int result = RunModal(dialog, [&] {
-        TypeInto(Spin(dialog, "Midi_Channel"), "14");
+        ASSERT_TRUE(GiveKeyboardTo(&dialog, Spin(dialog, "Midi_Channel")));
+        TypeOver("14");
+        EXPECT_EQ(Spin(dialog, "Midi_Channel")->GetTextValue(), "14");
         EXPECT_EQ(Spin(dialog, "Common_Channel")->GetValue(), 7);
         EXPECT_EQ(dialog.GetWorkingCopy().GetKeyboardGroupChannel(), 14);
         EXPECT_EQ(dialog.GetWorkingCopy().GetCommonChannel(), 7);
         // Out of range, or not a number: the field shows the channel again.
-        TypeInto(Spin(dialog, "Midi_Channel"), "17");
+        PressKey(WXK_END);
+        TypeText("7");
         EXPECT_EQ(Spin(dialog, "Midi_Channel")->GetTextValue(), "14");
-        TypeInto(Spin(dialog, "Common_Channel"), "x");
+        ASSERT_TRUE(GiveKeyboardTo(&dialog, Spin(dialog, "Common_Channel")));
+        PressKey(WXK_END);
+        TypeText("x");
         EXPECT_EQ(Spin(dialog, "Common_Channel")->GetTextValue(), "7");
+        // Typed over its selected text, the common channel takes the digit exactly.
+        TypeOver("3");
+        EXPECT_EQ(Spin(dialog, "Common_Channel")->GetTextValue(), "3");
+        EXPECT_EQ(Spin(dialog, "Midi_Channel")->GetTextValue(), "14");
         Click(dialog, wxID_OK);
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(Groups().GetKeyboardGroupChannel(), 14);
-    EXPECT_EQ(Groups().GetCommonChannel(), 7);
+    const auto saved = DecodeEncoded(*m_template);
+    ASSERT_NE(saved, nullptr);
+    ASSERT_NE(saved->GetGroupData(), nullptr);
+    EXPECT_EQ(saved->GetGroupData()->GetKeyboardGroupChannel(), 14);
+    EXPECT_EQ(saved->GetGroupData()->GetCommonChannel(), 3);
 }
 
 TEST_F(EditPortGroups, PortsTheUnitLacksAreNotShownAndComeBackUnchanged)

@@ -70,12 +70,12 @@ TEST_F(GenericPanelTest, TypingANameMakesOneCommandPerChangeAndUndoShowsTheOldNa
     EXPECT_EQ(State(kPot)->GetName(), "Cutof");
 
     // Reloading the field from the state makes no command.
-    Repaint();
+    Reload();
     EXPECT_EQ(HistorySize(), 5);
 
     for (int i = 0; i < 5; ++i)
         m_template->Undo();
-    Repaint();
+    Reload();
     EXPECT_EQ(State(kPot)->GetName(), "Old");
     EXPECT_EQ(Name()->GetValue(), "Old");
     EXPECT_EQ(HistorySize(), 5);
@@ -179,7 +179,7 @@ TEST_F(GenericPanelTest, CheckingASecondUSBPortSwitchesTheOthersOffInOneUndoStep
     EXPECT_FALSE(Box("Enable_USB_Port")->GetValue()); // at once, without a repaint
 
     m_template->Undo();
-    Repaint();
+    Reload();
     EXPECT_TRUE(State(kPot)->IsMIDIPortUSBEnabled());
     EXPECT_FALSE(State(kPot)->IsMIDIPortUSB2Enabled());
     EXPECT_EQ(Boxes(), OwnPorts(kPot));
@@ -234,9 +234,9 @@ TEST_F(GenericPanelTest, APortGroupShowsTheTemplatesPortsOfThatGroup)
     EXPECT_EQ(BoxesEnabled(), std::vector<bool>(5, true));
     EXPECT_EQ(HistorySize(), 3);
 
-    // Undo shows the group's ports again at the next paint.
+    // Undo shows the group's ports again.
     m_template->Undo();
-    Repaint();
+    Reload();
     EXPECT_EQ(PortGroup()->GetSelection(), 2);
     EXPECT_EQ(Boxes(), program);
 }

@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 #include <wx/stattext.h>
 
+#include "support/RealInput.h"
 #include "FieldTestSupport.h"
 #include "TemplateDialogTestSupport.h"
 #include "dialogs/KbdZoneDialog.h"
@@ -217,15 +218,21 @@ TEST_F(KbdZoneDialog, EveryFieldIsStoredInTheZonesForm)
     EXPECT_EQ(m_template->GetHistorySize(), 1u);
 }
 
-TEST_F(KbdZoneDialog, SpinFieldsPutBackTheShownValueForTextTheyRefuse)
+// Typed on the X server's keyboard: it runs alone.
+TEST_F(KbdZoneDialog, RealKeyboardSpinFieldsPutBackTheShownValueForTextTheyRefuse)
 {
     auto dialog = MakeDialog();
     const int result = RunModal(*dialog, [&] {
-        TypeInto(Find<wxSpinCtrl>(*dialog, "Velocity_Offset"), "v");
-        EXPECT_EQ(Find<wxSpinCtrl>(*dialog, "Velocity_Offset")->GetTextValue(), "5");
-        TypeInto(Find<wxSpinCtrl>(*dialog, "Midi_Channel"), "0");
+        wxSpinCtrl* velocity = Find<wxSpinCtrl>(*dialog, "Velocity_Offset");
+        ASSERT_TRUE(GiveKeyboardTo(dialog.get(), velocity));
+        PressKey(WXK_END);
+        TypeText("v"); // refused by the field itself
+        EXPECT_EQ(velocity->GetTextValue(), "5");
+        ASSERT_TRUE(GiveKeyboardTo(dialog.get(), Find<wxSpinCtrl>(*dialog, "Midi_Channel")));
+        TypeOver("0");
         EXPECT_EQ(Find<wxSpinCtrl>(*dialog, "Midi_Channel")->GetTextValue(), "10");
-        TypeInto(Find<wxSpinCtrl>(*dialog, "Transpose"), "1.5");
+        ASSERT_TRUE(GiveKeyboardTo(dialog.get(), Find<wxSpinCtrl>(*dialog, "Transpose")));
+        TypeOver("99");
         EXPECT_EQ(Find<wxSpinCtrl>(*dialog, "Transpose")->GetTextValue(), "5");
         Click(*dialog, wxID_OK);
     });
@@ -233,21 +240,29 @@ TEST_F(KbdZoneDialog, SpinFieldsPutBackTheShownValueForTextTheyRefuse)
     EXPECT_EQ(m_template->GetHistorySize(), 0u);
 }
 
-TEST_F(KbdZoneDialog, TheNoteFieldsNeverPassEachOther)
+// Typed on the X server's keyboard: it runs alone.
+TEST_F(KbdZoneDialog, RealKeyboardTheNoteFieldsNeverPassEachOther)
 {
     auto dialog = MakeDialog();
     const int result = RunModal(*dialog, [&] {
         wxSpinCtrl* top = Find<wxSpinCtrl>(*dialog, "Top_Note");
         wxSpinCtrl* bottom = Find<wxSpinCtrl>(*dialog, "Bottom_Note");
-        TypeInto(bottom, "100"); // above the top note
+        ASSERT_TRUE(GiveKeyboardTo(dialog.get(), bottom));
+        PressKey(WXK_END);
+        TypeText("0"); // 360: above the top note
         EXPECT_EQ(bottom->GetValue(), 36);
-        TypeInto(top, "20"); // below the bottom note
+        ASSERT_TRUE(GiveKeyboardTo(dialog.get(), top));
+        TypeOver("2"); // below the bottom note
         EXPECT_EQ(top->GetValue(), 96);
-        // Raising the top note lets the bottom note follow beyond the stored top note.
-        TypeInto(top, "120");
+        // Raising the top note (with the arrow key: every number typed from its first digit on
+        // would pass below the bottom note) lets the bottom note follow beyond the stored top.
+        for (int note = 96; note < 120; ++note)
+            PressKey(WXK_UP, wxMOD_NONE, 40);
+        EXPECT_EQ(top->GetTextValue(), "120");
         EXPECT_EQ(Find<wxStaticText>(*dialog, "Top_Note_Name")->GetLabel(), GetNoteName(120));
         EXPECT_EQ(bottom->GetMax(), 120);
-        TypeInto(bottom, "100");
+        ASSERT_TRUE(GiveKeyboardTo(dialog.get(), bottom));
+        TypeOver("100");
         EXPECT_EQ(bottom->GetValue(), 100);
         EXPECT_EQ(Find<wxStaticText>(*dialog, "Bottom_Note_Name")->GetLabel(), GetNoteName(100));
         EXPECT_EQ(top->GetMin(), 100);

@@ -139,25 +139,9 @@ protected:
         event.SetEventObject(field);
         field->GetEventHandler()->ProcessEvent(event);
     }
-    // The spin field's text event as the toolkit sends it: the text and the value it reads.
-    static void TypeSpin(wxSpinCtrl* spin, const wxString& text, int value)
-    {
-        wxCommandEvent event(wxEVT_TEXT, spin->GetId());
-        event.SetEventObject(spin);
-        event.SetString(text);
-        event.SetInt(value);
-        spin->GetEventHandler()->ProcessEvent(event);
-    }
-    // What a repaint of the settings window does to a panel: its paint handler runs. (Paint events
-    // are the toolkit's to make; the class information still creates one.)
-    static void Paint(wxWindow* panel)
-    {
-        std::unique_ptr<wxPaintEvent> event(wxDynamicCast(wxCreateDynamicObject("wxPaintEvent"), wxPaintEvent));
-        ASSERT_NE(event, nullptr);
-        event->SetEventObject(panel);
-        event->SetId(panel->GetId());
-        panel->GetEventHandler()->ProcessEvent(*event);
-    }
+    // What a refresh of the settings window (a command's, an undo's) does to its panels: they
+    // load their fields from the control state again.
+    void Reload() { m_window->ReloadPanels(); }
 
     static wxString Text(wxWindow* panel, const char* name) { return Get<wxTextCtrl>(panel, name)->GetValue(); }
     static bool IsOn(wxWindow* panel, const char* name) { return Get<wxRadioButton>(panel, name)->GetValue(); }

@@ -110,12 +110,10 @@ protected:
         button->GetEventHandler()->ProcessEvent(event);
     }
 
-    // Lets the panels repaint (they reload their fields on paint).
-    void Repaint()
+    // Reloads the panels' fields from the control state, as a refresh of the window does.
+    void Reload()
     {
-        m_settings->Refresh();
-        for (wxWindow* child : m_settings->GetChildren())
-            child->Refresh();
+        m_settings->ReloadPanels();
         Settle();
     }
 

@@ -1,10 +1,16 @@
 // The spin-field helpers: clamping, showing and repairing what the user types into a spin field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <wx/frame.h>
+#include <wx/sizer.h>
 #include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 
 #include "dialogs/SpinFieldHelpers.h"
+#include "support/RealInput.h"
 #include "support/WxStringPrinter.h"
 
 namespace
@@ -21,71 +27,80 @@ protected:
                               wxSP_ARROW_KEYS, min, max, value);
     }
 
-    // The text event a spin field sends: its text and the integer the control made of it.
-    static wxCommandEvent TextEvent(const wxString& text, int integer)
-    {
-        wxCommandEvent event(wxEVT_TEXT);
-        event.SetString(text);
-        event.SetInt(integer);
-        return event;
-    }
-
     wxFrame* m_frame = nullptr;
 };
 
-TEST_F(SpinFieldHelpersTest, ClampedValueAndText)
+TEST_F(SpinFieldHelpersTest, ClampedValueReadText)
 {
     wxSpinCtrl* spin = MakeSpin(1, 16, 5);
     EXPECT_EQ(GetClampedSpinValue(spin), 5);
     SetSpinText(spin, 12);
     EXPECT_EQ(spin->GetTextValue(), "12");
+    EXPECT_EQ(GetClampedSpinValue(spin), 12);
+    int value = 0;
+    EXPECT_TRUE(ReadSpinText(spin, value));
+    EXPECT_EQ(value, 12);
+    EXPECT_FALSE(ReadSpinText(spin, value, 10)) << "above the given maximum";
     spin->SetRange(1, 8);
     EXPECT_LE(GetClampedSpinValue(spin), 8);
     EXPECT_GE(GetClampedSpinValue(spin), 1);
 }
 
-TEST_F(SpinFieldHelpersTest, ValidateSpinTextRepairsTheField)
+// Each case types over the field's whole text, as a user who selects it and types does; the
+// helper runs on every text event, as the dialogs' handlers call it. GTK's spin fields refuse
+// letters and the decimal point themselves, and report a replacement as the deletion of the old
+// text followed by the insertion of each new character.
+TEST_F(SpinFieldHelpersTest, RealKeyboardValidateSpinTextTakesWhatIsTypedAndRepairsTheRest)
 {
     struct Case
     {
         const char* name;
         int min, max;
-        const char* text;
-        int integer;
         int previous;
         int maximum;
-        bool changed;
-        const char* shown; // the text the helper leaves; null: the helper leaves the text alone
+        const char* typed;
+        const char* shown; // the text the field holds afterwards
+        bool changed;      // what the helper reported last
     };
     const Case cases[] = {
-        {"a new value in range", 0, 127, "64", 64, 10, -1, true, nullptr},
-        {"the same value", 0, 127, "10", 10, 10, -1, false, nullptr},
-        {"leading zeros of the same value", 0, 127, "007", 7, 3, -1, true, nullptr},
-        {"text the control did not take yet", 0, 127, "12", 5, 3, -1, false, "5"},
-        {"a decimal point", 0, 127, "3.5", 3, 10, -1, false, "10"},
-        {"letters", 0, 127, "ab", 0, 10, -1, false, "10"},
-        {"above the given maximum", 0, 127, "100", 100, 10, 99, false, "10"},
-        {"above the spin's maximum", 0, 16, "17", 17, 4, -1, false, "4"},
-        {"below the minimum", 1, 16, "0", 0, 4, -1, false, "4"},
-        {"emptied, minimum 1", 1, 16, "", 0, 4, -1, true, "1"},
-        {"emptied, minimum 1, was 1", 1, 16, "", 0, 1, -1, false, "1"},
-        {"emptied, negative minimum", -12, 12, "", 0, 4, -1, true, "0"},
-        {"a lone minus, minimum 0", 0, 127, "-", 0, 10, -1, false, "10"},
-        {"a lone minus, negative minimum", -12, 12, "-", 0, 10, -1, true, "-"},
-        {"a lone minus after -1", -12, 12, "-", 0, -1, -1, false, "-"},
-        {"a negative value", -12, 12, "-7", -7, 3, -1, true, nullptr},
-        {"a plus sign alone", 0, 127, "+", 0, 10, -1, false, "10"},
+        {"one digit over another", 1, 16, 1, -1, "4", "4", true},
+        {"two digits over one", 1, 16, 1, -1, "12", "12", true},
+        {"the value it had", 1, 16, 7, -1, "7", "7", false},
+        {"above the spin's maximum", 1, 16, 4, -1, "17", "4", false},
+        {"below the minimum", 1, 16, 4, -1, "0", "4", false},
+        {"above the given maximum", 0, 127, 10, 99, "100", "10", false},
+        {"a minus where no value is negative", 0, 127, 10, -1, "-", "10", false},
+        {"a lone minus where values can be negative", -12, 12, 4, -1, "-", "-", true},
+        {"a negative value", -12, 12, 3, -1, "-7", "-7", true},
+        {"letters, which the field refuses: the emptied field waits", 0, 127, 10, -1, "ab", "", false},
     };
+    wxTextCtrl* elsewhere = new wxTextCtrl(m_frame, wxID_ANY);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         wxSpinCtrl* spin = MakeSpin(c.min, c.max, c.previous);
-        spin->SetValue(c.text);
-        EXPECT_EQ(ValidateSpinText(spin, TextEvent(c.text, c.integer), c.previous, c.maximum), c.changed);
-        if (c.shown)
+        wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(spin);
+        sizer->Add(elsewhere);
+        m_frame->SetSizerAndFit(sizer);
+        std::vector<bool> reports;
+        spin->Bind(wxEVT_TEXT, [&, spin](wxCommandEvent& event) {
+            reports.push_back(ValidateSpinText(spin, event, c.previous, c.maximum));
+        });
+        ASSERT_TRUE(GiveKeyboardTo(m_frame, spin));
+        TypeOver(c.typed);
+        EXPECT_EQ(spin->GetTextValue(), c.shown);
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports.back(), c.changed);
+        if (c.shown == wxString())
         {
-            EXPECT_EQ(spin->GetTextValue(), c.shown);
+            // Left empty, the field shows its minimum, which counts as typed.
+            elsewhere->SetFocus();
+            SettleInput();
+            EXPECT_EQ(spin->GetTextValue(), wxString::Format("%d", std::max(c.min, 0)));
+            EXPECT_EQ(reports.back(), std::max(c.min, 0) != c.previous);
         }
+        m_frame->SetSizer(nullptr);
         spin->Destroy();
     }
 }

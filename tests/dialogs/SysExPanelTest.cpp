@@ -93,7 +93,7 @@ TEST_F(SysExPanelTest, TheTextIsAnEditingBufferThatUndoDoesNotReload)
     Message()->SetValue("01 02 DV 03 ");
     Press(Set());
     m_template->Undo();
-    Repaint();
+    Reload();
     EXPECT_EQ(CSysExControlData::Format(State(kPot)->GetSysExData()), CSysExControlData::Format(CSysExControlData()));
     EXPECT_EQ(Message()->GetValue(), "01 02 DV 03 ");
     // Bound again (a rebuild), the panel shows the state's message.

@@ -97,8 +97,9 @@ inline void SetTick(wxCheckBox* box, bool on)
     box->GetEventHandler()->ProcessEvent(event);
 }
 
-// Types text into the spin field: its text changes, then the field's text event carries the text
-// and the number the field made of it.
+// Puts a number into the spin field as the field holds it once it is typed, then sends the field's
+// text event. For the dialogs' logic around a value; what typing itself does (a replacement's
+// emptied text, refused keys) is for the RealKeyboard tests.
 inline void TypeInto(wxSpinCtrl* spin, const wxString& text)
 {
     ASSERT_NE(spin, nullptr);

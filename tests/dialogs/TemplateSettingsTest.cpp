@@ -4,10 +4,14 @@
 #include <vector>
 
 #include <wx/bookctrl.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
 #include "TemplateDialogTestSupport.h"
+#include "support/EncodedTemplate.h"
+#include "support/RealInput.h"
 #include "dialogs/NameValidator.h"
 #include "dialogs/TemplateSettings.h"
 #include "model/TrivexQXLocals.h"
@@ -240,7 +244,8 @@ TEST_F(TemplateSettings, CancelAfterEditsAndRestoreDefaultsChangesNothing)
     EXPECT_EQ(Locals().GetName(), "Drum Rack");
 }
 
-TEST_F(TemplateSettings, RestoreDefaultsShowsTheGenericDefaultsAndOKStoresThem)
+// Typed on the X server's keyboard: it runs alone.
+TEST_F(TemplateSettings, RealKeyboardRestoreDefaultsShowsTheGenericDefaultsAndOKStoresThem)
 {
     CTemplateSettings dialog(m_frame, Locals());
     const int result = RunAndClick(dialog, wxID_OK, [&] {
@@ -250,9 +255,11 @@ TEST_F(TemplateSettings, RestoreDefaultsShowsTheGenericDefaultsAndOKStoresThem)
         EXPECT_EQ(Find<wxSpinCtrl>(dialog, "Number_Of_Group_Pages")->GetValue(), 1);
         EXPECT_EQ(Find<wxSpinCtrl>(dialog, "Velocity_Curve")->GetValue(), 3);
         EXPECT_FALSE(Find<wxCheckBox>(dialog, "Pot_Pickup")->GetValue());
-        // A refused text now falls back to the default.
-        TypeInto(Find<wxSpinCtrl>(dialog, "Velocity_Curve"), "x");
-        EXPECT_EQ(Find<wxSpinCtrl>(dialog, "Velocity_Curve")->GetTextValue(), "3");
+        // A refused text now falls back to the default: 17 pages are beyond the range.
+        ASSERT_TRUE(GiveKeyboardTo(&dialog, Find<wxSpinCtrl>(dialog, "Number_Of_Group_Pages")));
+        PressKey(WXK_END);
+        TypeText("7");
+        EXPECT_EQ(Find<wxSpinCtrl>(dialog, "Number_Of_Group_Pages")->GetTextValue(), "1");
     });
     EXPECT_EQ(result, 0);
     CTemplateLocalData defaults;
@@ -261,25 +268,44 @@ TEST_F(TemplateSettings, RestoreDefaultsShowsTheGenericDefaultsAndOKStoresThem)
     EXPECT_EQ(Locals().GetUnitByte(2), 0x42); // not part of the generic settings
 }
 
-TEST_F(TemplateSettings, SpinFieldsPutBackTheShownValueForTextTheyRefuse)
+// Typed on the X server's keyboard: it runs alone. A unit with keys and without port groups shows
+// the fields that this edition keeps out of the layout.
+TEST_F(TemplateSettings, RealKeyboardSpinFieldsPutBackTheShownValueForTextTheyRefuse)
 {
     // A unit with keys and transpose, whose dialog shows these fields.
     for (Switch question : {Switch::Keyboard, Switch::Transpose})
         SetSwitch(question, true);
     SetSwitch(Switch::PortGroups, false);
     CTemplateSettings dialog(m_frame, Locals());
+    // The field gets the keyboard on its page of the dialog, as a click on the tab and one on
+    // the field give it; atEnd types after the text, otherwise over all of it.
+    const auto type = [&](const char* name, const char* text, bool atEnd) {
+        wxSpinCtrl* spin = Find<wxSpinCtrl>(dialog, name);
+        ASSERT_NE(spin, nullptr) << name;
+        auto* book = Find<wxBookCtrlBase>(dialog, "Template_Settings");
+        for (std::size_t page = 0; page < book->GetPageCount(); ++page)
+            if (book->GetPage(page)->IsDescendant(spin))
+                book->SetSelection(page);
+        ASSERT_TRUE(GiveKeyboardTo(&dialog, spin)) << name;
+        if (atEnd)
+        {
+            PressKey(WXK_END);
+            TypeText(text);
+        }
+        else
+            TypeOver(text);
+    };
     const int result = RunAndClick(dialog, wxID_OK, [&] {
-        wxSpinCtrl* curve = Find<wxSpinCtrl>(dialog, "Velocity_Curve");
-        TypeInto(curve, "q");
-        EXPECT_EQ(curve->GetTextValue(), "6"); // the stored curve + 1
-        TypeInto(Find<wxSpinCtrl>(dialog, "Keybaord_Midi_Channel"), "17");
+        type("Velocity_Curve", "q", true); // refused by the field itself
+        EXPECT_EQ(Find<wxSpinCtrl>(dialog, "Velocity_Curve")->GetTextValue(), "6"); // the stored curve + 1
+        type("Keybaord_Midi_Channel", "17", false);
         EXPECT_EQ(Find<wxSpinCtrl>(dialog, "Keybaord_Midi_Channel")->GetTextValue(), "10");
-        TypeInto(Find<wxSpinCtrl>(dialog, "Octave_Setting"), "9");
+        type("Octave_Setting", "9", false);
         EXPECT_EQ(Find<wxSpinCtrl>(dialog, "Octave_Setting")->GetTextValue(), "2");
         // Typing into the transpose field leaves the octave alone.
-        TypeInto(Find<wxSpinCtrl>(dialog, "Transpose"), "5");
+        type("Transpose", "5", false);
         EXPECT_EQ(Find<wxSpinCtrl>(dialog, "Octave_Setting")->GetValue(), 2);
-        TypeInto(Find<wxSpinCtrl>(dialog, "Override_Midi_Channel"), "3.5");
+        type("Override_Midi_Channel", "5", true); // 35 channels
         EXPECT_EQ(Find<wxSpinCtrl>(dialog, "Override_Midi_Channel")->GetTextValue(), "3");
     });
     EXPECT_EQ(result, 0);
@@ -290,22 +316,33 @@ TEST_F(TemplateSettings, SpinFieldsPutBackTheShownValueForTextTheyRefuse)
     EXPECT_EQ(Locals().GetOverrideMIDIChannel(), 3);
 }
 
-TEST_F(TemplateSettings, ThePageNumberStaysWithinThePageCount)
+// Typed on the X server's keyboard: it runs alone. Each field's text is selected and typed over.
+TEST_F(TemplateSettings, RealKeyboardThePageFieldsTakeWhatIsTypedAndThePageNumberStaysWithinTheCount)
 {
     CTemplateSettings dialog(m_frame, Locals());
     const int result = RunAndClick(dialog, wxID_OK, [&] {
         wxSpinCtrl* count = Find<wxSpinCtrl>(dialog, "Number_Of_Group_Pages");
         wxSpinCtrl* number = Find<wxSpinCtrl>(dialog, "Group_Page_Number");
-        TypeInto(count, "2");
-        EXPECT_EQ(number->GetValue(), 2);
-        TypeInto(number, "3"); // above the count: refused
-        EXPECT_EQ(number->GetValue(), 2);
-        TypeInto(number, "1");
-        EXPECT_EQ(number->GetValue(), 1);
+        ASSERT_TRUE(GiveKeyboardTo(&dialog, count));
+        TypeOver("1");
+        EXPECT_EQ(number->GetTextValue(), "1") << "pulled down to the count";
+        TypeOver("4");
+        EXPECT_EQ(count->GetTextValue(), "4") << "the digit typed over the 1, exactly";
+        ASSERT_TRUE(GiveKeyboardTo(&dialog, number));
+        TypeOver("3");
+        EXPECT_EQ(number->GetTextValue(), "3");
+        ASSERT_TRUE(GiveKeyboardTo(&dialog, count));
+        TypeOver("2");
+        EXPECT_EQ(number->GetTextValue(), "2");
+        ASSERT_TRUE(GiveKeyboardTo(&dialog, number));
+        TypeOver("3"); // above the count: refused
+        EXPECT_EQ(number->GetTextValue(), "2");
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(Locals().GetNumGroupPages(), 2);
-    EXPECT_EQ(Locals().GetGroupPageNumber(), 1);
+    const auto saved = DecodeEncoded(*m_template);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetLocalData().GetNumGroupPages(), 2);
+    EXPECT_EQ(saved->GetLocalData().GetGroupPageNumber(), 2);
 }
 
 // Stored values a field cannot show (beyond a spin's range, a mode a choice does not offer) come
@@ -395,3 +432,28 @@ TEST_F(TemplateSettings, TheTemplateMenusRunOpensItOverTheFrameAndOKSubmits)
 }
 
 } // namespace
+
+// Pasted on the X server's keyboard (Ctrl+V): it runs alone.
+TEST_F(TemplateSettings, RealKeyboardPastedTemplateAndMakerNamesLoseTheRefusedCharacters)
+{
+    CTemplateSettings dialog(m_frame, Locals());
+    const auto paste = [&](const char* field, const char* text) {
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+        ASSERT_TRUE(GiveKeyboardTo(&dialog, Find<wxTextCtrl>(dialog, field)));
+        PressKey('a', wxMOD_CONTROL);
+        PressKey('v', wxMOD_CONTROL);
+    };
+    const int result = RunAndClick(dialog, wxID_OK, [&] {
+        paste("Template_Name", "Ab_[c]~|");
+        EXPECT_EQ(Find<wxTextCtrl>(dialog, "Template_Name")->GetValue(), "Abc");
+        paste("Manufacturer_Name", "Orvanta_{Labs}");
+        EXPECT_EQ(Find<wxTextCtrl>(dialog, "Manufacturer_Name")->GetValue(), "OrvantaLabs");
+    });
+    EXPECT_EQ(result, 0);
+    const auto saved = DecodeEncoded(*m_template);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetLocalData().GetName().Trim(), "Abc");
+    EXPECT_EQ(saved->GetLocalData().GetMfrName().Trim(), "OrvantaLabs");
+}

@@ -1,6 +1,6 @@
 // The value panels (pot, NRPN, snapshot value, MIDI channel, CC): built from the bundle's layouts
 // for a placed control of a Trivex QX template, showing its state, turning edits into commands of
-// the template's history and showing undo through paints and the frame's observers.
+// the template's history and showing undo through refreshes of the window and the frame's observers.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -65,7 +65,7 @@ TEST_F(PotPanelTest, OffersWhatTheDeviceProfileGivesEachKindOfControl)
     }
 }
 
-TEST_F(PotPanelTest, ShowsTheStateAndReloadsOnEveryPaint)
+TEST_F(PotPanelTest, ShowsTheStateAndReloadsWhenTheWindowIsRefreshed)
 {
     CBaseControlState& state = State(kPot);
     state.SetOnValue(100, false);
@@ -80,16 +80,16 @@ TEST_F(PotPanelTest, ShowsTheStateAndReloadsOnEveryPaint)
     for (const char* radio : kFormatRadios)
         EXPECT_EQ(IsOn(panel, radio), std::string(radio) == "Display_Minus_64_To_63") << radio;
 
-    // A state changed behind the panel's back shows at its next paint.
+    // A state changed behind the panel's back shows when the window is refreshed.
     state.SetDisplayFormat(eDisplayAPot);
     state.SetOnValue(90, false);
-    Paint(panel);
+    Reload();
     EXPECT_TRUE(IsOn(panel, "A_POT"));
     EXPECT_EQ(Text(panel, "High_Value"), "90");
 
     // A format no radio stands for shows none of them.
     state.SetDisplayFormat(eDisplayOnStrokeOff);
-    Paint(panel);
+    Reload();
     for (const char* radio : kFormatRadios)
         EXPECT_FALSE(IsOn(panel, radio)) << radio;
 }
@@ -112,7 +112,7 @@ TEST_F(PotPanelTest, ValueFieldsCommitOnValueAndOffValueCommandsThatUndo)
     m_template->Undo();
     EXPECT_EQ(State(kPot).GetOnValue(), high);
     EXPECT_EQ(State(kPot).GetOffValue(), low);
-    Paint(panel);
+    Reload();
     EXPECT_EQ(Text(panel, "High_Value"), wxString::Format("%d", high));
     EXPECT_EQ(Text(panel, "Low_Value"), wxString::Format("%d", low));
 }
@@ -144,7 +144,7 @@ TEST_F(PotPanelTest, FourteenBitWidensTheRangeAndLocksTheFormatsUntilUncheckedTo
     EXPECT_EQ(Edits(), 3u) << "back to 0 to 127";
 
     m_template->Undo(); // 14-bit again
-    Paint(panel);
+    Reload();
     EXPECT_TRUE(fourteenBit->GetValue());
     EXPECT_FALSE(Get<wxRadioButton>(panel, "A_POT")->IsEnabled());
 }
@@ -177,7 +177,7 @@ TEST_F(PotPanelTest, FormatRadiosMakeACommandOnlyForAnotherFormat)
     }
 
     m_template->Undo();
-    Paint(panel);
+    Reload();
     EXPECT_TRUE(IsOn(panel, "A_POT"));
 }
 
@@ -205,7 +205,7 @@ TEST_F(PotPanelTest, PickupStrategyAndCheckBoxSetTheCatchup)
     m_template->Undo();
     m_template->Undo();
     m_template->Undo();
-    Paint(panel);
+    Reload();
     EXPECT_EQ(strategy->GetSelection(), 0);
     EXPECT_FALSE(pickup->GetValue());
 }
@@ -228,7 +228,7 @@ TEST_F(NRPNAndCCPanelTest, NumberFieldsShowAndSetTheParameterBytes)
     EXPECT_EQ(State(kPot).GetMIDIControlLSBNum(), 0);
 
     m_template->Undo();
-    Paint(nrpn);
+    Reload();
     EXPECT_EQ(Text(nrpn, "Least_Significant_Byte"), "99");
 }
 
@@ -244,7 +244,7 @@ TEST_F(NRPNAndCCPanelTest, TheCCNumberIsTheLSBNumber)
     EXPECT_EQ(State(kSlider).GetMIDIControlLSBNum(), 74);
     m_template->Undo();
     EXPECT_EQ(State(kSlider).GetMIDIControlLSBNum(), 7);
-    Paint(cc);
+    Reload();
     EXPECT_EQ(Text(cc, "CC_Number"), "7");
 }
 
@@ -350,7 +350,7 @@ TEST_F(MIDIChannelPanelTest, TheChannelFieldCommitsTheChannel)
     Enter(field, "16");
     EXPECT_EQ(State(kPot).GetMIDIChannelOrMMCDeviceNum(), 16);
     m_template->Undo();
-    Paint(panel);
+    Reload();
     EXPECT_EQ(field->GetValue(), "2");
 }
 
@@ -387,7 +387,7 @@ TEST_F(MIDIChannelPanelTest, AGroupShowsItsChannelAndLocksTheField)
     EXPECT_EQ(Edits(), 3u);
 
     m_template->Undo();
-    Paint(panel);
+    Reload();
     EXPECT_EQ(group->GetSelection(), 2);
     EXPECT_EQ(field->GetValue(), "4");
 }
@@ -424,7 +424,7 @@ TEST_F(MIDIChannelPanelTest, OnlyTheChannelPanelReportsAMissingLayout)
         EXPECT_EQ(log.GetCount(), 0);
         auto* channel = new CMIDIChannelDialog(m_window);
         EXPECT_TRUE(channel->SetControl(&placed));
-        Paint(channel);
+        Reload();
         EXPECT_EQ(log.GetCount(), 1);
         // Both are still windows of the settings window, empty ones, that its sizer can hold.
         for (wxWindow* panel : {static_cast<wxWindow*>(silent), static_cast<wxWindow*>(channel)})

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -60,18 +61,84 @@ TEST(MIDISystemProbe, AnAbsentSystemPrintsNothing)
     const char* server = std::getenv("JACK_DEFAULT_SERVER");
     const std::string saved = server ? server : "";
     setenv("JACK_DEFAULT_SERVER", "te-no-such-jack-server", 1);
+    SetMIDIBackend(nullptr); // the system of this machine
     ::testing::internal::CaptureStderr();
-    const eMIDISystem system = DetectMIDISystem();
+    const bool started = InitMIDI(false);
     const std::string printed = ::testing::internal::GetCapturedStderr();
     if (server)
         setenv("JACK_DEFAULT_SERVER", saved.c_str(), 1);
     else
         unsetenv("JACK_DEFAULT_SERVER");
-    EXPECT_EQ(system, eMIDISystem::None);
+    // The editor still starts: templates can be edited without a unit.
+    EXPECT_TRUE(started);
+    EXPECT_EQ(GetMIDISystemName(), "none");
+    EXPECT_EQ(GetNumMIDIDevices(), 0);
     EXPECT_EQ(printed, "");
+    ShutdownMIDI();
 }
 
 #ifdef TE_HAVE_JACK
+
+// What the JACK server holds of the editor's client "OrvantaEditor" (JACK names a second client
+// of one name "OrvantaEditor-01", and so on), asked through a client of the test's own.
+class CJackView
+{
+public:
+    CJackView() : m_client(jack_client_open("TeClientView", JackNoStartServer, nullptr)) {}
+    ~CJackView()
+    {
+        if (m_client != nullptr)
+            jack_client_close(m_client);
+    }
+    CJackView(const CJackView&) = delete;
+    CJackView& operator=(const CJackView&) = delete;
+
+    std::set<std::string> Clients() const
+    {
+        std::set<std::string> clients;
+        for (int suffix = 0; m_client != nullptr && suffix < 10; ++suffix)
+        {
+            const std::string name = suffix == 0 ? "OrvantaEditor" : "OrvantaEditor-0" + std::to_string(suffix);
+            if (char* uuid = jack_get_uuid_for_client_name(m_client, name.c_str()))
+            {
+                clients.insert(name);
+                jack_free(uuid);
+            }
+        }
+        return clients;
+    }
+    std::vector<std::string> Ports() const
+    {
+        std::vector<std::string> names;
+        const char** ports = m_client != nullptr ? jack_get_ports(m_client, "^OrvantaEditor", nullptr, 0) : nullptr;
+        for (const char** port = ports; port != nullptr && *port != nullptr; ++port)
+            names.push_back(*port);
+        if (ports != nullptr)
+            jack_free(ports);
+        return names;
+    }
+
+private:
+    jack_client_t* m_client;
+};
+
+std::set<std::string> EditorClients()
+{
+    return CJackView().Clients();
+}
+
+std::vector<std::string> EditorPorts()
+{
+    return CJackView().Ports();
+}
+
+std::set<std::string> EditorPortOwners()
+{
+    std::set<std::string> owners;
+    for (const std::string& port : EditorPorts())
+        owners.insert(port.substr(0, port.find(':')));
+    return owners;
+}
 
 class JackRoundTrip : public ::testing::Test
 {
@@ -106,13 +173,36 @@ TEST_F(JackRoundTrip, TheSystemProbeFindsTheServerSilently)
     if (HasAlsaSequencer())
         GTEST_SKIP() << "ALSA comes first on this machine";
     ::testing::internal::CaptureStderr();
-    const eMIDISystem system = ProbeMIDISystem();
-    ASSERT_TRUE(InitMIDI(false)); // on the system the probe chose
+    ASSERT_TRUE(InitMIDI(false)); // on the system of this machine
     const std::string printed = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(system, eMIDISystem::JACK);
     EXPECT_EQ(GetMIDISystemName(), "JACK");
     EXPECT_EQ(printed, "");
     EXPECT_TRUE(IsMIDIDevicePresent(unitName + ": MIDI Out"));
+}
+
+// Each JACK client runs in every processing cycle: the editor keeps only those that carry its
+// ports, also after the user chose the ports again.
+TEST_F(JackRoundTrip, OnlyTheClientsThatCarryTheOpenPortsStay)
+{
+    SetMIDIBackend(std::make_shared<CRtMidiBackend>(eMIDISystem::JACK));
+    ASSERT_TRUE(InitMIDI(false));
+    const std::string input = unitName + ": MIDI Out";
+    const std::string output = unitName + ": MIDI In";
+    ASSERT_TRUE(SelectMIDIInputByName(input));
+    ASSERT_TRUE(SelectMIDIOutputByName(output));
+    EXPECT_EQ(EditorClients().size(), 2u);
+    EXPECT_EQ(EditorClients(), EditorPortOwners());
+
+    // Choosing the devices again replaces each port with one on a client of its own.
+    ASSERT_TRUE(SelectMIDIInputByName(input));
+    ASSERT_TRUE(SelectMIDIOutputByName(output));
+    ASSERT_TRUE(SelectMIDIInputByName(input));
+    EXPECT_EQ(EditorClients().size(), 2u);
+    EXPECT_EQ(EditorClients(), EditorPortOwners());
+    EXPECT_EQ(EditorPorts().size(), 2u);
+
+    ShutdownMIDI();
+    EXPECT_TRUE(EditorClients().empty());
 }
 
 TEST_F(JackRoundTrip, ATemplateTravelsBothWaysByteForByte)

@@ -143,6 +143,12 @@ bool CAppSession::CloseWindow()
 
 void CAppSession::Idle()
 {
+    // The next tick comes from the timer, as in the running program; the idle pass after it
+    // deletes the windows whose deletion is pending.
+    if (GetTestApp().IsTicking())
+    {
+        EXPECT_TRUE(GetTestApp().WaitForTick()) << "no tick within five seconds";
+    }
     GetTestApp().ProcessIdle();
 }
 

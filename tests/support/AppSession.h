@@ -39,7 +39,8 @@ public:
 
     // Closes the main window as its close box does; true when the window went.
     bool CloseWindow();
-    // One idle pass of the application (also deletes windows whose deletion is pending).
+    // Runs the event loop until the next tick of the application's timer has run, then an idle
+    // pass (which deletes the windows whose deletion is pending).
     void Idle();
     // The exit sequence; run by the destructor when not run before.
     int Exit();

@@ -8,6 +8,8 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include "support/TestApp.h"
+
 void SettleInput(int milliseconds)
 {
     const wxStopWatch clock;
@@ -20,7 +22,11 @@ void SettleInput(int milliseconds)
 
 void SettleInputWithoutIdle(int milliseconds)
 {
-    // A plain yield would run an idle pass too.
+    // The tick timer still fires: its ticks are held meanwhile. A plain yield would run an idle
+    // pass too.
+    CTestApp& app = GetTestApp();
+    const bool wereHeld = app.AreTicksHeld();
+    app.HoldTicks(true);
     const long inputAndDrawing = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT;
     const wxStopWatch clock;
     do
@@ -31,11 +37,14 @@ void SettleInputWithoutIdle(int milliseconds)
             wxGUIEventLoop().YieldFor(inputAndDrawing);
         wxMilliSleep(10);
     } while (clock.Time() < milliseconds);
+    app.HoldTicks(wereHeld);
 }
 
 bool GiveKeyboardTo(wxTopLevelWindow* window, wxWindow* target)
 {
-    window->Show();
+    // Showing a dialog again would fill its fields from their data anew.
+    if (!window->IsShown())
+        window->Show();
     window->Raise();
     for (int i = 0; i < 50 && !window->IsShownOnScreen(); ++i)
         SettleInput(20);
@@ -73,6 +82,12 @@ void TypeText(const wxString& text, int millisecondsPerKey)
 {
     for (const wxUniChar character : text)
         PressKey(static_cast<int>(character.GetValue()), wxMOD_NONE, millisecondsPerKey);
+}
+
+void TypeOver(const wxString& text, int millisecondsPerKey)
+{
+    PressKey('a', wxMOD_CONTROL);
+    TypeText(text, millisecondsPerKey);
 }
 
 void PointAt(wxWindow* window, const wxPoint& point)

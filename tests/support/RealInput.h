@@ -17,11 +17,11 @@ class wxTopLevelWindow;
 class wxWindow;
 
 // Lets the X server and the event loop deliver what is pending (keys, clicks, focus changes,
-// repaints) for about the given time. The event loop's idle passes (the editor's MIDI tick and
-// idle work) run meanwhile.
+// repaints) for about the given time. The editor's ticks and the event loop's idle passes run
+// meanwhile.
 void SettleInput(int milliseconds = 200);
-// The same without idle passes: input and drawing are handled, the editor's tick does not come,
-// as when the user is quicker than the next tick.
+// The same without ticks and idle passes: input and drawing are handled, the editor's tick does
+// not come, as when the user is quicker than the next tick.
 void SettleInputWithoutIdle(int milliseconds);
 
 // Shows and raises the window, puts the pointer over target and gives target the keyboard; true
@@ -37,6 +37,8 @@ void ReleaseKey(int keyCode);
 
 // Types the characters one by one, pausing after each.
 void TypeText(const wxString& text, int millisecondsPerKey = 150);
+// Selects the whole text of the focused field (Ctrl+A) and types text over it.
+void TypeOver(const wxString& text, int millisecondsPerKey = 150);
 
 // Moves the pointer to a point of the window (client coordinates) and clicks the left button
 // there; PointAt only moves it.
@@ -56,8 +58,8 @@ public:
     void DoubleClick(wxWindow* window, const wxPoint& point);
     // Press at from, glide to to, release there.
     void Drag(wxWindow* window, const wxPoint& from, const wxPoint& to);
-    // Off: between the hand's movements no idle pass runs (SettleInputWithoutIdle); on again,
-    // the idle passes catch up.
+    // Off: between the hand's movements no tick runs (SettleInputWithoutIdle); on again, the
+    // ticks catch up.
     void SetIdlePasses(bool on) { m_bIdle = on; }
 
 private:

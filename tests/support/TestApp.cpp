@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <wx/defs.h>
+#include <wx/evtloop.h>
+#include <wx/timer.h>
 
 #include "model/PlacedControl.h"
 
@@ -18,6 +20,64 @@ int CTestApp::ShowMessage(const wxString& text, long style)
         return answer;
     }
     return (style & wxYES_NO) ? wxYES : wxOK;
+}
+
+bool CTestApp::Tick()
+{
+    if (m_bTicksHeld)
+        return false;
+    const bool ran = CTrivexQXVentoEditorApp::Tick();
+    if (ran)
+    {
+        ++m_ticksRun;
+        if (m_pTickWaiter != nullptr)
+            m_pTickWaiter->ScheduleExit();
+    }
+    return ran;
+}
+
+namespace
+{
+// Ends an event loop after a while, whatever else happens in it.
+class CLoopDeadline : public wxTimer
+{
+public:
+    CLoopDeadline(wxEventLoopBase& loop, int milliseconds) : m_loop(loop) { StartOnce(milliseconds); }
+    void Notify() override
+    {
+        m_bExpired = true;
+        m_loop.ScheduleExit();
+    }
+    bool HasExpired() const { return m_bExpired; }
+
+private:
+    wxEventLoopBase& m_loop;
+    bool m_bExpired = false;
+};
+} // namespace
+
+bool CTestApp::WaitForTick()
+{
+    if (!IsTicking())
+        return false;
+    wxGUIEventLoop loop;
+    wxEventLoopBase* const outerWaiter = m_pTickWaiter;
+    m_pTickWaiter = &loop;
+    const long before = m_ticksRun;
+    const CLoopDeadline deadline(loop, 5000);
+    loop.Run();
+    m_pTickWaiter = outerWaiter;
+    return m_ticksRun > before;
+}
+
+void CTestApp::RunEventLoopFor(int milliseconds)
+{
+    wxGUIEventLoop loop;
+    wxEventLoopBase* const outerWaiter = m_pTickWaiter;
+    m_pTickWaiter = nullptr; // a tick in here is not the one an outer wait is for
+    const CLoopDeadline deadline(loop, milliseconds);
+    loop.Run();
+    m_pTickWaiter = outerWaiter;
 }
 
 CTestApp& GetTestApp()

@@ -10,6 +10,8 @@
 
 #include "edition/TrivexQXVentoEditorApp.h"
 
+class wxEventLoopBase;
+
 // The application object of the tests: the edition's own class, with a message box that records
 // what it was asked to show and answers from a script instead of waiting for a user.
 class CTestApp : public CTrivexQXVentoEditorApp
@@ -31,8 +33,23 @@ public:
     void QueueAnswer(int answer) { m_answers.push_back(answer); }
 
     // Runs while each message box is "open", after it was recorded: a test can act as the event
-    // loop of a modal box would (an idle pass, say). Empty: nothing.
+    // loop of a modal box would (RunEventLoopFor, say). Empty: nothing.
     void SetMessageHook(std::function<void()> hook) { m_messageHook = std::move(hook); }
+
+    // The ticks of the periodic work, as the running program has them: its timer fires while an
+    // event loop runs. WaitForTick runs one until the next tick has run; false when none came
+    // within five seconds (or the timer is not running). RunEventLoopFor runs one for a while,
+    // as a modal dialog would.
+    bool WaitForTick();
+    void RunEventLoopFor(int milliseconds);
+    bool IsTicking() const { return CTrivexQXVentoEditorApp::IsTicking(); }
+    // A tick called directly, as a timer that fires inside a tick's own message box would call
+    // it on a platform whose timers do: false when it did nothing.
+    bool TickNow() { return Tick(); }
+    // While held, the timer's ticks do nothing, as when the user is quicker than the next tick;
+    // once let go, the next tick catches up.
+    void HoldTicks(bool held) { m_bTicksHeld = held; }
+    bool AreTicksHeld() const { return m_bTicksHeld; }
 
     const std::vector<Message>& GetMessages() const { return m_messages; }
     void ClearMessages() { m_messages.clear(); m_answers.clear(); }
@@ -118,6 +135,9 @@ public:
     void ClearFrameCalls() { m_frameCalls.clear(); }
     void SetShownSettingsIndex(int index) { m_shownSettingsIndex = index; }
 
+protected:
+    bool Tick() override;
+
 private:
     void RecordFrameCall(const std::string& call) { m_frameCalls.push_back(call); }
     bool Answer(eProfileSwitch question, bool editionAnswer) const;
@@ -131,6 +151,9 @@ private:
     std::deque<int> m_answers;
     std::function<void()> m_messageHook;
     std::map<eProfileSwitch, bool> m_profileSwitches;
+    long m_ticksRun = 0;
+    bool m_bTicksHeld = false;
+    wxEventLoopBase* m_pTickWaiter = nullptr; // the loop WaitForTick runs
 };
 
 // The test application object that the test main installed.

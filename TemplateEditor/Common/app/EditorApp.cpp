@@ -1,5 +1,6 @@
 #include "app/EditorApp.h"
 
+#include <functional>
 #include <vector>
 
 #include <wx/file.h>
@@ -234,6 +235,9 @@ bool CEditorApp::OnInit()
         RunCrashReporter(this, argv[2]);
         return true;
     }
+    // From here on: the notices and the welcome dialog of start-up are modal, and the MIDI tick
+    // runs while they are open.
+    StartTicks();
     InstallCrashWatch(this);
     if (argc > 1 && wxString(argv[1]) == kCrashForTestOption)
         CrashThroughNullPointer();
@@ -404,7 +408,7 @@ void CEditorApp::ReportOutputDeviceLost()
 {
     if (m_bDeviceLostNoticeShown)
         return;
-    // Set before showing: an idle pass inside the message box must not show a second one.
+    // Set before showing: a tick inside the message box must not show a second one.
     m_bDeviceLostNoticeShown = true;
     ShowMessage("The output MIDI device is no longer accessible!\n\n"
                 "Please ensure the device is turned on and plugged in correctly, then restart the editor",
@@ -427,16 +431,49 @@ void CEditorApp::ForgetMainFrame(CMainFrame* frame)
         m_pMainFrame = nullptr;
 }
 
-// --- Idle processing ---------------------------------------------------------------------------
+// --- Periodic work -----------------------------------------------------------------------------
 
-bool CEditorApp::ProcessIdle()
+namespace
 {
-    // wxGTK runs idle passes inside modal loops. Those of a dialog opened from a menu keep the
-    // tick going; one inside a message box that a tick itself opened (from a listener callback)
-    // must not start another tick on top of it.
-    if (m_bInIdlePass)
-        return wxApp::ProcessIdle();
-    m_bInIdlePass = true;
+constexpr int kTickMilliseconds = 20;
+
+// Runs the application's ticks. A timer, not the idle passes: the GUI thread waits for the next
+// event in between instead of sleeping, so input is handled at once. Timers fire inside modal
+// loops too, so dialogs opened from menus keep transfers and animations going.
+class CTickTimer : public wxTimer
+{
+public:
+    explicit CTickTimer(std::function<void()> tick) : m_tick(std::move(tick)) {}
+    void Notify() override { m_tick(); }
+
+private:
+    std::function<void()> m_tick;
+};
+} // namespace
+
+void CEditorApp::StartTicks()
+{
+    // wxWidgets follows every timer with an idle pass, which would ask each window for its
+    // update-UI state, fifty times a second. The program handles no update-UI events (menus are
+    // updated by the frame itself), so only windows that ask for them get them.
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+    if (!m_pTickTimer)
+        m_pTickTimer = std::make_unique<CTickTimer>([this] { Tick(); });
+    m_pTickTimer->Start(kTickMilliseconds);
+}
+
+void CEditorApp::StopTicks()
+{
+    m_pTickTimer.reset();
+}
+
+bool CEditorApp::Tick()
+{
+    // A tick's listener callbacks may show a message box, whose event loop can fire the timer
+    // again (on some platforms): such a tick must not run another tick's work on top of it.
+    if (m_bInTick)
+        return false;
+    m_bInTick = true;
 
     const bool active = IsActive();
     if (active != m_bWasActive)
@@ -455,9 +492,7 @@ bool CEditorApp::ProcessIdle()
     if (m_pMainFrame != nullptr)
         m_pMainFrame->RefreshIfNeeded();
 
-    m_bInIdlePass = false;
-    wxMilliSleep(20);
-    wxApp::ProcessIdle();
+    m_bInTick = false;
     return true;
 }
 
@@ -496,6 +531,7 @@ int CEditorApp::OnExit()
 
 void CEditorApp::ReleaseResources()
 {
+    StopTicks();
     SaveAndDeletePreferences();
     if (GetMIDIState() != kMIDIStateNone)
         ShutdownMIDI();

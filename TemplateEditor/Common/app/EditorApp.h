@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include <wx/app.h>
 #include <wx/string.h>
+#include <wx/timer.h>
 
 #include "app/AutoCompleteWords.h"
 #include "model/ControlTypes.h"
@@ -37,14 +40,12 @@ public:
 
     // --- wxApp -----------------------------------------------------------------------------------
     // Start-up: resources, preferences, pixel font, MIDI devices, the main frame and the start-up
-    // action (or the files named on the command line). False ends the program.
+    // action (or the files named on the command line). False ends the program. The periodic work
+    // (Tick) runs from here on, every 20 ms.
     bool OnInit() override;
-    // One idle pass: the MIDI tick, the frame's idle tick and at most one repaint, about every
-    // 20 ms while the program runs.
-    bool ProcessIdle() override;
     // The event loop; the crash reporter's run has none (its dialog has been shown by OnInit).
     int OnRun() override;
-    // Saves the preferences and shuts MIDI down.
+    // Stops the periodic work, saves the preferences and shuts MIDI down.
     int OnExit() override;
     // The program the crash watch starts as the crash reporter: this executable.
     virtual wxString GetCrashReporterProgram();
@@ -177,11 +178,20 @@ public:
 
     // --- Application state -----------------------------------------------------------------
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
-    // The main frame calls this when it goes, so that no idle pass reaches it afterwards.
+    // The main frame calls this when it goes, so that no tick reaches it afterwards.
     void ForgetMainFrame(CMainFrame* frame);
     AutoCompleteWords& GetAutoCompleteWords() { return m_autoCompleteWords; }
 
 protected:
+    // One tick of the program's periodic work, run by a 20 ms timer from start-up to exit: a change
+    // of the active state, the MIDI device manager's tick, the main frame's idle tick and at most
+    // one repaint. False, with nothing done, when a tick is already on the stack (a message box
+    // shown from inside a tick runs an event loop of its own). Virtual so that tests can follow
+    // the ticks.
+    virtual bool Tick();
+    // Whether the tick timer runs (from the start of OnInit to the exit sequence).
+    bool IsTicking() const { return m_pTickTimer != nullptr && m_pTickTimer->IsRunning(); }
+
     CMainFrame* m_pMainFrame = nullptr;
     bool m_bDeviceLostNoticeShown = false;
     CStringAbbreviator m_abbreviator;
@@ -199,7 +209,11 @@ private:
     wxString PreferencesMenuPath();
     void RunStartupAction();
 
-    bool m_bInIdlePass = false; // an idle pass is on the stack (a message box shown from a tick)
+    void StartTicks();
+    void StopTicks();
+
+    std::unique_ptr<wxTimer> m_pTickTimer;
+    bool m_bInTick = false; // a tick is on the stack
     bool m_bCrashReporterRun = false; // started as the crash reporter of a crashed run
 };
 

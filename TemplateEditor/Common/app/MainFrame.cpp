@@ -174,6 +174,12 @@ void CMainFrame::CreateMenus()
                "Import parameter names from a plug-in");
     fileMenu->AppendSeparator();
     fileMenu->Append(kIdRecentFiles, "Recent files...", new wxMenu, "");
+#ifndef __WXOSX__
+    // Where the system offers no application menu with its Quit, the File menu has one, as other
+    // programs of the desktop do; closing the window asks about unsaved templates.
+    fileMenu->AppendSeparator();
+    AppendItem(fileMenu, kIdCloseWindow, "&Quit\tCtrl+Q", "Quit the editor");
+#endif
 
     wxMenu* editMenu = new wxMenu;
     AppendItem(editMenu, kIdUndo, "&Undo\tCtrl+Z", "Undo");
@@ -349,7 +355,8 @@ void CMainFrame::UpdateTemplateMenu()
     if (menu->FindItem(kIdTemplateSettings) == nullptr)
         AppendItem(menu, kIdTemplateSettings, "Edit Se&ttings...\tCtrl+T", "Edit the settings of the current template");
     if (hasPortGroups && menu->FindItem(kIdPortGroups) == nullptr)
-        AppendItem(menu, kIdPortGroups, "MIDI &Groups...\tCtrl+G",
+        // Ctrl+G is Edit > Get Info's: every shortcut the menus show does what its item does.
+        AppendItem(menu, kIdPortGroups, "MIDI &Groups...\tCtrl+Shift+G",
                    "Edit the Keyboard and Common MIDI port & channel groups");
     if (app.HasAudioFXSettings() && menu->FindItem(kIdAudioFXSettings) == nullptr)
         AppendItem(menu, kIdAudioFXSettings, "Audio + &FX Settings...\tCtrl+F", "Edit the audio & FX settings");
@@ -606,10 +613,10 @@ void CMainFrame::HideSettingsWindow()
         m_pSettingsWindow->Show(false);
 }
 
-void CMainFrame::RepaintSettingsWindow()
+void CMainFrame::ReloadSettingsWindow()
 {
     if (m_pSettingsWindow != nullptr)
-        m_pSettingsWindow->Refresh(false);
+        m_pSettingsWindow->ReloadPanels();
 }
 
 bool CMainFrame::IsSettingsWindowShown() const

@@ -170,7 +170,7 @@ public:
 
 private:
     void HideSettingsWindow();
-    void RepaintSettingsWindow();
+    void ReloadSettingsWindow();
     // The name a save question shows: the file name of a named template, else its title.
     wxString GetTemplateDisplayName(CEditorTemplate* editorTemplate) const;
     bool IsSettingsWindowShown() const;
@@ -191,6 +191,9 @@ private:
     // One check item per imported state (at most 513, 49 to a column), for the selected control.
     wxMenu* CreateImportedControlsMenu(CPlacedControl* selected);
 
+    // The idle tick's part of the mouse: a pointer outside the window moves on the panel, and a
+    // button released outside ends what a press inside began.
+    void TrackPointer();
     // The panel window with its mouse, key and paint handlers, drop target and tool tip.
     void CreatePanelWindow();
     void OnActivate(wxActivateEvent& event);

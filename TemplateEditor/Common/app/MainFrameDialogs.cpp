@@ -113,7 +113,7 @@ void CMainFrame::OnPortGroups(wxCommandEvent&)
         return;
     HideSettingsWindow();
     wxGetApp().ShowPortGroupsDialog(this, *m_pCurrentTemplate);
-    RepaintSettingsWindow(); // panels that follow a group show its new channel and ports
+    ReloadSettingsWindow(); // panels that follow a group show its new channel and ports
 }
 
 void CMainFrame::OnAudioFXSettings(wxCommandEvent&)

@@ -11,12 +11,19 @@
 #include "dialogs/EditControlDialog.h"
 #include "model/EditorTemplate.h"
 #include "view/DevicePanel.h"
+#include "view/KeyboardZoneStrip.h"
 
 namespace
 {
-bool AnyMouseButtonDown()
+// Whether the panel shows something that follows the pointer: a drag, a rubber band, a control
+// or a switch under the pointer. Only then can the pointer's leaving the window change anything.
+bool PanelFollowsPointer(const CDevicePanel& panel)
 {
-    return wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY);
+    const CKeyboardZoneStrip* strip = panel.GetZoneStrip();
+    return panel.IsDragging() || panel.IsBandActive() || panel.GetHoveredIndex() != -1 ||
+           !panel.GetPointerTarget().empty() || panel.GetListenSwitch().IsHovered() ||
+           panel.GetSendSwitch().IsHovered() || panel.GetZonesSwitch().IsHovered() ||
+           (strip != nullptr && strip->IsDraggingZone());
 }
 
 // Every modal dialog (message boxes and file dialogs included) hands the keyboard back to the
@@ -104,24 +111,10 @@ void CMainFrame::IdleTick()
 {
     if (m_pCurrentTemplate == nullptr || IsBeingDeleted())
         return;
-    const wxPoint point = m_pPanelWindow->ScreenToClient(wxGetMousePosition());
-    const wxRect client(wxPoint(0, 0), m_pPanelWindow->GetClientSize());
-    if (client.Contains(point))
-        m_bButtonDownInside = AnyMouseButtonDown();
-    else
-    {
-        if (m_pPanel->OnMouseMove(point))
-        {
-            m_bNeedsRefresh = true;
-            UpdateEditMenuFromHistory();
-        }
-        // A drag that leaves the window and is released outside it ends there.
-        if (m_bButtonDownInside && !AnyMouseButtonDown())
-        {
-            m_pPanel->OnMouseButton(point, false, false, true, true, false);
-            m_bButtonDownInside = false;
-        }
-    }
+    // Reading the pointer asks the X server: it is read only while a press inside the window or
+    // something on the panel needs it, so that a tick in which nothing happens costs nothing.
+    if (IsShown() && (m_bButtonDownInside || PanelFollowsPointer(*m_pPanel)))
+        TrackPointer();
 
     if (m_pPanel->Animate(static_cast<int>(m_stopWatch.Time())))
         m_bNeedsRefresh = true;
@@ -135,6 +128,30 @@ void CMainFrame::IdleTick()
             m_pSettingsWindow->SetControl(nullptr);
         m_editedControl = CPlacedControl(index, m_pCurrentTemplate->GetControlState(index));
         m_editedControl.Edit(false);
+    }
+}
+
+void CMainFrame::TrackPointer()
+{
+    const wxMouseState mouse = wxGetMouseState();
+    const bool buttonDown = mouse.ButtonIsDown(wxMOUSE_BTN_ANY);
+    const wxPoint point = m_pPanelWindow->ScreenToClient(mouse.GetPosition());
+    const wxRect client(wxPoint(0, 0), m_pPanelWindow->GetClientSize());
+    if (client.Contains(point))
+    {
+        m_bButtonDownInside = buttonDown;
+        return;
+    }
+    if (m_pPanel->OnMouseMove(point))
+    {
+        m_bNeedsRefresh = true;
+        UpdateEditMenuFromHistory();
+    }
+    // A drag that leaves the window and is released outside it ends there.
+    if (m_bButtonDownInside && !buttonDown)
+    {
+        m_pPanel->OnMouseButton(point, false, false, true, true, false);
+        m_bButtonDownInside = false;
     }
 }
 

@@ -7,7 +7,7 @@
 // files, template items, keyboard zones and imported controls are bound as ranges.
 enum eMenuId
 {
-    kIdCloseWindow = 2, // no menu item: closes the main window
+    kIdCloseWindow = 2, // File > Quit where the system has no application menu: closes the main window
     kIdOpen = 3,
     kIdImportControls = 4,
     kIdSave = 5,

@@ -95,25 +95,18 @@ void CButtonDialog::LoadFields(const CBaseControlState& state)
         RemoveFromLayout(m_pFormatText, true);
     }
 
-    m_pStepSize->Disable();
+    // Each window's enabled state is set once, to what the action needs: disabling and enabling a
+    // spin field again makes GTK draw it anew.
     const eButtonAction action = state.GetAction();
     m_actions.Select(action);
-    switch (action)
-    {
-    case eActionNormal:
-        // A normal button sends only its press value.
-        m_pReleaseValue->Disable();
-        break;
-    case eActionStep:
+    const bool known = action == eActionNormal || action == eActionMomentary || action == eActionToggle ||
+                       action == eActionStep;
+    m_pStepSize->Enable(action == eActionStep);
+    if (action == eActionStep && GetClampedSpinValue(m_pStepSize) != state.GetMultiStep())
         SetSpinText(m_pStepSize, state.GetMultiStep());
-        m_pStepSize->Enable();
-        m_pReleaseValue->Enable();
-        break;
-    case eActionMomentary:
-    case eActionToggle:
-        m_pReleaseValue->Enable();
-        break;
-    }
+    // A normal button sends only its press value.
+    if (known)
+        m_pReleaseValue->Enable(action != eActionNormal);
 }
 
 void CButtonDialog::OnRadioSelected(wxCommandEvent& event)
@@ -138,13 +131,7 @@ void CButtonDialog::OnRadioSelected(wxCommandEvent& event)
 void CButtonDialog::OnStepSizeText(wxCommandEvent& event)
 {
     const CBaseControlState* state = GetState();
-    if (state == nullptr || !ValidateSpinText(m_pStepSize, event, state->GetMultiStep()))
-        return;
-    // The field's value after the check: a cleared field shows its minimum again, while the event
-    // still carries the 0 of the empty text.
-    long shown = event.GetInt();
-    if (event.GetString().empty() && !m_pStepSize->GetTextValue().ToLong(&shown, 10))
-        return;
-    if (shown != state->GetMultiStep())
-        Submit(std::make_unique<CSetMultiStepCommand>(GetControl(), static_cast<unsigned char>(shown)));
+    if (state != nullptr && ValidateSpinText(m_pStepSize, event, state->GetMultiStep()))
+        Submit(std::make_unique<CSetMultiStepCommand>(GetControl(),
+                                                      static_cast<unsigned char>(GetClampedSpinValue(m_pStepSize))));
 }

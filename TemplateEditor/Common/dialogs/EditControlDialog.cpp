@@ -9,6 +9,7 @@
 #include "app/MainFrame.h"
 #include "dialogs/NumberTextCtrl.h"
 #include "dialogs/PanelBuilders.h"
+#include "dialogs/PropertyPanel.h"
 #include "model/BaseControlState.h"
 #include "model/PlacedControl.h"
 
@@ -68,9 +69,14 @@ bool CEditControlDialog::Show(bool show)
 void CEditControlDialog::RefreshPanels(CPlacedControl* control)
 {
     SetControl(control);
-    Refresh();
+    ReloadPanels();
+}
+
+void CEditControlDialog::ReloadPanels()
+{
     for (wxWindow* child : GetChildren())
-        child->Refresh();
+        if (auto* panel = dynamic_cast<CPropertyPanel*>(child))
+            panel->UpdateControls();
 }
 
 void CEditControlDialog::RebuildPanels(CPlacedControl* control, ePanelBuilder builder)

@@ -35,8 +35,11 @@ public:
     // it belongs to (the window is hidden before another template becomes current).
     bool Show(bool show = true) override;
 
-    // Points the window at the control and repaints its panels, which reload their fields.
+    // Points the window at the control and reloads its panels' fields.
     virtual void RefreshPanels(CPlacedControl* control);
+    // Every panel loads its fields from the control state again (after a change of the template's
+    // groups, say).
+    virtual void ReloadPanels();
     // Hides (so empties) the window, points it at the control, destroys its panels, adds the
     // builder's stack (none for eNoPanels), fits and shows it.
     virtual void RebuildPanels(CPlacedControl* control, ePanelBuilder builder);

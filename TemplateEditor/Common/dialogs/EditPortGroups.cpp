@@ -81,13 +81,6 @@ struct PortBox
     int port;
 };
 
-// The value a spin text event hands over once ValidateSpinText has accepted it: an emptied field
-// was set to its minimum.
-int AcceptedValue(wxSpinCtrl* spin, const wxCommandEvent& event)
-{
-    return event.GetString().empty() ? GetClampedSpinValue(spin) : event.GetInt();
-}
-
 } // namespace
 
 CEditPortGroups::CEditPortGroups(wxWindow* parent, CTemplateGroupData* groups, wxWindowID id,
@@ -192,7 +185,7 @@ void CEditPortGroups::OnCommonChannelUpdated(wxCommandEvent& event)
     if (!m_pCommonChannel)
         return;
     if (ValidateSpinText(m_pCommonChannel, event, m_working.GetCommonChannel()))
-        m_working.SetCommonChannel(AcceptedValue(m_pCommonChannel, event));
+        m_working.SetCommonChannel(GetClampedSpinValue(m_pCommonChannel));
     // The keyboard channel follows while the keyboard shares the common one.
     if (m_pKeyboardChannel)
         SetSpinText(m_pKeyboardChannel, m_working.GetKeyboardChannel());
@@ -203,7 +196,7 @@ void CEditPortGroups::OnKeyboardChannelUpdated(wxCommandEvent& event)
     if (!m_pKeyboardChannel)
         return;
     if (ValidateSpinText(m_pKeyboardChannel, event, m_working.GetKeyboardGroupChannel()))
-        m_working.SetKeyboardGroupChannel(AcceptedValue(m_pKeyboardChannel, event));
+        m_working.SetKeyboardGroupChannel(GetClampedSpinValue(m_pKeyboardChannel));
 }
 
 void CEditPortGroups::TakeCommonUSBPorts(wxCheckBox* changed)

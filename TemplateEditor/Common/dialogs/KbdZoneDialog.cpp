@@ -217,7 +217,10 @@ void CKbdZoneDialog::MessageReceived(int status, int data1, int)
 
 void CKbdZoneDialog::TopNoteShown()
 {
-    const int note = GetClampedSpinValue(m_pTopNote);
+    // While the user replaces the text the field holds no note yet.
+    int note = 0;
+    if (!ReadSpinText(m_pTopNote, note))
+        return;
     if (m_pTopNoteName)
         m_pTopNoteName->SetLabel(GetNoteName(note));
     if (m_pBottomNote)
@@ -226,7 +229,9 @@ void CKbdZoneDialog::TopNoteShown()
 
 void CKbdZoneDialog::BottomNoteShown()
 {
-    const int note = GetClampedSpinValue(m_pBottomNote);
+    int note = 0;
+    if (!ReadSpinText(m_pBottomNote, note))
+        return;
     if (m_pBottomNoteName)
         m_pBottomNoteName->SetLabel(GetNoteName(note));
     if (m_pTopNote)

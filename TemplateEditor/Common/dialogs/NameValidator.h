@@ -2,10 +2,13 @@
 
 #include <wx/valtext.h>
 
-// The keystroke filter of name fields: blank, the printable ASCII marks and digits, and the
-// letters (not "[", backslash, "]", "^", "_", "`", "{", "|", "}", "~" nor anything beyond
-// ASCII), up to a maximum length; a printable key replaces a selection even at the maximum.
-// Pasted text is not filtered. With a target string it takes part in the dialog's data transfer.
+class wxClipboardTextEvent;
+
+// The filter of name fields: blank, the printable ASCII marks and digits, and the letters (not
+// "[", backslash, "]", "^", "_", "`", "{", "|", "}", "~" nor anything beyond ASCII), up to a
+// maximum length. Keys are checked as they are typed (a printable key replaces a selection even at
+// the maximum), and every change of the text, a paste included, loses the refused characters and
+// what goes beyond the maximum. With a target string it takes part in the dialog's data transfer.
 class CNameValidator : public wxTextValidator
 {
 public:
@@ -23,7 +26,12 @@ public:
 
 private:
     void SetupIncludeList();
+    // text without the refused characters and cut to the maximum length, and where the insertion
+    // point goes in it; true when that differs from text.
+    bool FilterText(const wxString& text, long insertion, wxString& kept, long& keptInsertion) const;
     void OnChar(wxKeyEvent& event);
+    void OnText(wxCommandEvent& event);
+    void OnPaste(wxClipboardTextEvent& event);
 
     int m_maxLength;
 

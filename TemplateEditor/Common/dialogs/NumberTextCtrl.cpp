@@ -8,6 +8,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(NumberTextCtrl, wxTextCtrl);
 
 wxBEGIN_EVENT_TABLE(NumberTextCtrl, wxTextCtrl)
+    EVT_TEXT(wxID_ANY, NumberTextCtrl::OnText)
     EVT_KILL_FOCUS(NumberTextCtrl::OnKillFocus)
     EVT_CHAR(NumberTextCtrl::OnChar)
 wxEND_EVENT_TABLE()
@@ -27,9 +28,18 @@ void NumberTextCtrl::SetCommandCreator(ICommandCreator* creator, CPlacedControl*
 
 void NumberTextCtrl::SetNumber(int value)
 {
+    if (m_bUncommitted)
+        m_current = value;
+    else
+        ShowNumber(value);
+}
+
+void NumberTextCtrl::ShowNumber(int value)
+{
     // ChangeValue, not SetValue: loading a field is not an edit and must not raise a text event.
     ChangeValue(wxString::Format("%d", value));
     m_current = value;
+    m_bUncommitted = false;
 }
 
 int NumberTextCtrl::GetNumber() const
@@ -71,11 +81,18 @@ void NumberTextCtrl::Commit()
             m_current = value;
         }
     }
-    SetNumber(m_current);
+    ShowNumber(m_current);
     // Submitted last: the command's refresh may empty the settings window that holds this field,
     // so nothing of the field is touched afterwards.
     if (command)
         target->SubmitCommand(std::move(command));
+}
+
+void NumberTextCtrl::OnText(wxCommandEvent& event)
+{
+    // Only the user's edits raise text events: the field's own loads use ChangeValue.
+    m_bUncommitted = true;
+    event.Skip();
 }
 
 void NumberTextCtrl::OnKillFocus(wxFocusEvent& event)

@@ -22,8 +22,12 @@ public:
     // Enter reach the field as a key.
     void SetCommandCreator(ICommandCreator* creator, CPlacedControl* control);
 
-    // Shows value and makes it the field's current value.
+    // Shows value and makes it the field's current value; but while the field holds text the user
+    // has typed and not yet committed, only the current value changes: a reload never overwrites
+    // what is being typed.
     void SetNumber(int value);
+    // The user has changed the text since it was last shown or committed.
+    bool HoldsUncommittedText() const { return m_bUncommitted; }
     // The text as a base-10 integer; meaningful only while IsValidNumber holds.
     int GetNumber() const;
     // The whole text is an integer (leading blanks and one sign allowed) within the range.
@@ -35,7 +39,10 @@ public:
 
 private:
     bool IsInRange(long value) const;
+    // Shows value as the field's committed text.
+    void ShowNumber(int value);
 
+    void OnText(wxCommandEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnChar(wxKeyEvent& event);
 
@@ -44,6 +51,7 @@ private:
     int m_current = 0;
     int m_max = 127;
     int m_min = 0;
+    bool m_bUncommitted = false;
 
     wxDECLARE_DYNAMIC_CLASS(NumberTextCtrl);
     wxDECLARE_EVENT_TABLE();

@@ -12,10 +12,7 @@
 #include "model/EditorTemplate.h"
 #include "model/PlacedControl.h"
 
-CPropertyPanel::CPropertyPanel()
-{
-    Bind(wxEVT_PAINT, &CPropertyPanel::OnPaint, this);
-}
+CPropertyPanel::CPropertyPanel() = default;
 
 CPropertyPanel::~CPropertyPanel() = default;
 
@@ -98,10 +95,4 @@ void CPropertyPanel::Submit(std::unique_ptr<ICommand> command, bool reload)
     target->SubmitCommand(std::move(command));
     if (reload && self)
         UpdateControls();
-}
-
-void CPropertyPanel::OnPaint(wxPaintEvent& event)
-{
-    UpdateControls();
-    event.Skip();
 }

@@ -13,9 +13,11 @@ class NumberTextCtrl;
 // The shape every property panel of the control settings window shares. Its layout is an XRC
 // resource of the bundle, loaded into the panel itself; it keeps its own copy of the placed
 // control it shows (same state, same control index) and reads the state only through that copy;
-// and every paint reloads its fields from the state, which is how the result of any command, undo,
-// redo or clamp shows. Its edits are commands submitted to the current template, never writes to
-// the state.
+// and it reloads its fields from the state when the state changes: the settings window reloads
+// its panels when a command, an undo or a redo refreshes it, and the observers' Notify reloads
+// them after a clamp or a new button action. Never on a paint: on GTK each keystroke repaints,
+// and a reload there would put the stored value back over what the user is typing. Its edits are
+// commands submitted to the current template, never writes to the state.
 //
 // A panel whose layout, or one of whose named controls, is missing shows what was loaded and
 // does nothing else: it binds, loads and submits nothing.
@@ -91,8 +93,6 @@ protected:
     void Submit(std::unique_ptr<ICommand> command, bool reload = false);
 
 private:
-    void OnPaint(wxPaintEvent& event);
-
     bool m_bComplete = true;
     std::unique_ptr<CPlacedControl> m_pControl;
 };

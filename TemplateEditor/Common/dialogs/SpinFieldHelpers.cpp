@@ -1,6 +1,7 @@
 #include "dialogs/SpinFieldHelpers.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <wx/event.h>
 #include <wx/spinctrl.h>
@@ -20,11 +21,36 @@ bool IsWholeNumberText(const wxString& text)
     }
     return true;
 }
+
+// The text as a whole number; false for any other text and for numbers beyond an int.
+bool ParseWholeNumber(const wxString& text, long& value)
+{
+    return IsWholeNumberText(text) && text.ToLong(&value, 10) && value >= INT_MIN && value <= INT_MAX;
+}
+
+int Clamp(long value, const wxSpinCtrl* spin)
+{
+    return static_cast<int>(std::clamp<long>(value, spin->GetMin(), std::max(spin->GetMin(), spin->GetMax())));
+}
 } // namespace
 
 int GetClampedSpinValue(wxSpinCtrl* spin)
 {
-    return std::clamp(spin->GetValue(), spin->GetMin(), std::max(spin->GetMin(), spin->GetMax()));
+    long typed = 0;
+    if (ParseWholeNumber(spin->GetTextValue(), typed))
+        return Clamp(typed, spin);
+    return Clamp(spin->GetValue(), spin);
+}
+
+bool ReadSpinText(wxSpinCtrl* spin, int& value, int maximum)
+{
+    if (maximum == -1)
+        maximum = spin->GetMax();
+    long typed = 0;
+    if (!ParseWholeNumber(spin->GetTextValue(), typed) || typed < spin->GetMin() || typed > maximum)
+        return false;
+    value = static_cast<int>(typed);
+    return true;
 }
 
 void SetSpinText(wxSpinCtrl* spin, int value)
@@ -32,40 +58,22 @@ void SetSpinText(wxSpinCtrl* spin, int value)
     spin->SetValue(wxString::Format("%d", value));
 }
 
-bool ValidateSpinText(wxSpinCtrl* spin, const wxCommandEvent& event, int previous, int maximum)
+bool ValidateSpinText(wxSpinCtrl* spin, const wxCommandEvent&, int previous, int maximum)
 {
-    if (maximum == -1)
-        maximum = spin->GetMax();
-    const wxString text = event.GetString();
-    const int given = event.GetInt();
-
-    if (text.empty() && given == 0)
-    {
-        const int value = std::max(spin->GetMin(), 0);
-        SetSpinText(spin, value);
-        return value != previous;
-    }
+    const wxString text = spin->GetTextValue();
+    // A replacement empties the field before the new text comes: leave it to the user.
+    if (text.empty())
+        return false;
     if (text == "-")
     {
         if (spin->GetMin() < 0)
             return previous != -1;
-        spin->SetValue(wxString());
         SetSpinText(spin, previous);
         return false;
     }
-    const bool isNumber = IsWholeNumberText(text);
-    if (isNumber && given >= spin->GetMin() && given <= maximum)
-    {
-        long typed = 0;
-        if (text.ToLong(&typed, 10) && typed != given)
-        {
-            SetSpinText(spin, given);
-            return false;
-        }
-        return given != previous;
-    }
-    if (!isNumber)
-        spin->SetValue(wxString());
+    int value = 0;
+    if (ReadSpinText(spin, value, maximum))
+        return value != previous;
     SetSpinText(spin, previous);
     return false;
 }

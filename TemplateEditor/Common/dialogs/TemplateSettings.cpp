@@ -358,15 +358,20 @@ void CTemplateSettings::OnGroupPageCountUpdated(wxCommandEvent& event)
     if (!m_pGroupPageCount)
         return;
     ValidateSpinText(m_pGroupPageCount, event, m_working.GetNumGroupPages());
-    if (m_pGroupPageNumber && m_pGroupPageCount->GetValue() < m_pGroupPageNumber->GetValue())
-        SetSpinText(m_pGroupPageNumber, m_pGroupPageCount->GetValue());
+    // Only a count the field holds pulls the page number down, not the empty text of a
+    // replacement that is being typed.
+    int count = 0;
+    if (m_pGroupPageNumber && ReadSpinText(m_pGroupPageCount, count) && count < GetClampedSpinValue(m_pGroupPageNumber))
+        SetSpinText(m_pGroupPageNumber, count);
 }
 
 void CTemplateSettings::OnGroupPageNumberUpdated(wxCommandEvent& event)
 {
     if (!m_pGroupPageNumber)
         return;
-    const int count = m_pGroupPageCount ? m_pGroupPageCount->GetValue() : -1;
+    int count = -1;
+    if (m_pGroupPageCount && !ReadSpinText(m_pGroupPageCount, count))
+        count = -1;
     // What a refused text falls back to stays within the page count too.
     int previous = m_working.GetGroupPageNumber();
     if (count >= 0 && previous > count)

@@ -13,7 +13,8 @@ class MidiOutput;
 // added later are not listed, and one that has gone cannot be opened.
 
 // The MIDI system the next CreateMIDIClient starts: null (the default) means the system of this
-// machine, chosen once per run (ALSA, else JACK, else none on Linux). Tests install theirs.
+// machine, chosen as the client is created (ALSA, else JACK, else none on Linux). Tests install
+// theirs.
 void SetMIDIBackend(std::shared_ptr<IMIDIBackend> backend);
 
 // Creates the client; false when the MIDI system exists and refuses. A machine with no MIDI

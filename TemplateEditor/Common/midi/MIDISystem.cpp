@@ -1,17 +1,12 @@
 #include "midi/MIDISystem.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <vector>
 
 #include <rtmidi/RtMidi.h>
 
 #ifdef TE_HAVE_ALSA
 #include <alsa/asoundlib.h>
-#endif
-#ifdef TE_HAVE_JACK
-#include <jack/jack.h>
 #endif
 
 #include "midi/NullMIDIBackend.h"
@@ -42,56 +37,21 @@ bool AlsaSequencerOpens()
 }
 #endif
 
-#ifdef TE_HAVE_JACK
-void IgnoreJackMessage(const char*) {}
-void PrintJackMessage(const char* message)
-{
-    std::fprintf(stderr, "%s\n", message);
-}
-
-bool JackServerAnswers()
-{
-    jack_set_error_function(IgnoreJackMessage);
-    jack_set_info_function(IgnoreJackMessage);
-    jack_status_t status{};
-    jack_client_t* client = jack_client_open("OrvantaEditorProbe", JackNoStartServer, &status);
-    if (client != nullptr)
-        jack_client_close(client);
-    jack_set_error_function(PrintJackMessage);
-    jack_set_info_function(PrintJackMessage);
-    return client != nullptr;
-}
-#endif
-
 } // namespace
-
-eMIDISystem DetectMIDISystem()
-{
-#if defined(__APPLE__) || defined(_WIN32)
-    return eMIDISystem::Platform;
-#else
-#ifdef TE_HAVE_ALSA
-    if (IsCompiledIntoRtMidi(RtMidi::LINUX_ALSA) && AlsaSequencerOpens())
-        return eMIDISystem::ALSA;
-#endif
-#ifdef TE_HAVE_JACK
-    if (IsCompiledIntoRtMidi(RtMidi::UNIX_JACK) && JackServerAnswers())
-        return eMIDISystem::JACK;
-#endif
-    return eMIDISystem::None;
-#endif
-}
-
-eMIDISystem ProbeMIDISystem()
-{
-    static const eMIDISystem system = DetectMIDISystem();
-    return system;
-}
 
 std::shared_ptr<IMIDIBackend> CreateSystemMIDIBackend()
 {
-    const eMIDISystem system = ProbeMIDISystem();
-    if (system == eMIDISystem::None)
-        return std::make_shared<CNullMIDIBackend>();
-    return std::make_shared<CRtMidiBackend>(system);
+#if defined(__APPLE__) || defined(_WIN32)
+    return std::make_shared<CRtMidiBackend>(eMIDISystem::Platform);
+#else
+#ifdef TE_HAVE_ALSA
+    if (IsCompiledIntoRtMidi(RtMidi::LINUX_ALSA) && AlsaSequencerOpens())
+        return std::make_shared<CRtMidiBackend>(eMIDISystem::ALSA);
+#endif
+#ifdef TE_HAVE_JACK
+    if (IsCompiledIntoRtMidi(RtMidi::UNIX_JACK))
+        return std::make_shared<CRtMidiBackend>(eMIDISystem::JACK);
+#endif
+    return std::make_shared<CNullMIDIBackend>();
+#endif
 }

@@ -13,11 +13,8 @@ enum class eMIDISystem
     Platform, // the platform's own system elsewhere (CoreMIDI, WinMM)
 };
 
-// The system of this machine, probed once per run before any RtMidi object exists, silently:
-// a system that is absent prints nothing.
-eMIDISystem ProbeMIDISystem();
-// The probe itself, asked anew at every call; ProbeMIDISystem remembers its first answer.
-eMIDISystem DetectMIDISystem();
-
-// A backend on the system that the probe chose.
+// A backend, not yet started, on the system of this machine, asked anew at every call and
+// silently (a system that is absent prints nothing). On Linux: ALSA when its sequencer opens,
+// else JACK; whether a JACK server answers is found out by the backend's start, with the client
+// that then lists the ports and carries the input, so that no client is made only to ask.
 std::shared_ptr<IMIDIBackend> CreateSystemMIDIBackend();

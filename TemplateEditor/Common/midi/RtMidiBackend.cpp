@@ -2,8 +2,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <iostream>
 
 #include <rtmidi/RtMidi.h>
+
+#ifdef TE_HAVE_JACK
+#include <jack/jack.h>
+#endif
 
 #include "midi/PortNames.h"
 #include "midi/RealTimeSplitter.h"
@@ -48,6 +53,63 @@ int FindPort(RtMidiObject& rtMidi, const std::string& portName)
     return -1;
 }
 
+ErrorFlag g_listerErrors; // the listers' problems only mean that fewer ports are listed
+
+// A new RtMidi client that reports to the listers' flag; null when RtMidi refuses to make one.
+template <typename RtMidiObject>
+std::unique_ptr<RtMidiObject> NewClient(RtMidi::Api api, const std::string& clientName)
+{
+    std::unique_ptr<RtMidiObject> client;
+    try
+    {
+        client = std::make_unique<RtMidiObject>(api, clientName);
+    }
+    catch (const RtMidiError&)
+    {
+        return nullptr;
+    }
+    client->setErrorCallback(&ErrorFlag::Raise, &g_listerErrors);
+    return client;
+}
+
+// While it lives, a JACK server that does not answer is not reported on the terminal: RtMidi
+// writes its warning to std::cerr when a client is made (before an error callback can be set),
+// and libjack adds lines of its own.
+class CQuietJack
+{
+public:
+    explicit CQuietJack(bool jack) : m_bJack(jack)
+    {
+        if (!m_bJack)
+            return;
+#ifdef TE_HAVE_JACK
+        jack_set_error_function(&Ignore);
+        jack_set_info_function(&Ignore);
+#endif
+        m_cerrState = std::cerr.rdstate();
+        std::cerr.setstate(std::ios::badbit); // what is written meanwhile is dropped
+    }
+    ~CQuietJack()
+    {
+        if (!m_bJack)
+            return;
+        std::cerr.clear(m_cerrState);
+#ifdef TE_HAVE_JACK
+        jack_set_error_function(&Print);
+        jack_set_info_function(&Print);
+#endif
+    }
+    CQuietJack(const CQuietJack&) = delete;
+    CQuietJack& operator=(const CQuietJack&) = delete;
+
+private:
+    static void Ignore(const char*) {}
+    static void Print(const char* message) { std::cerr << message << '\n'; }
+
+    bool m_bJack;
+    std::ios::iostate m_cerrState = std::ios::goodbit;
+};
+
 class CRtMidiSource : public IMIDISourceConnection
 {
 public:
@@ -55,16 +117,12 @@ public:
     // RtMidiIn's destructor stops its thread: no callback after it.
     ~CRtMidiSource() override { m_in.reset(); }
 
-    bool Open(RtMidi::Api api, const std::string& clientName, const std::string& portName)
+    // Opens the port on the client, which the source keeps (a null client opens nothing).
+    bool Open(std::unique_ptr<RtMidiIn> client, const std::string& portName)
     {
-        try
-        {
-            m_in = std::make_unique<RtMidiIn>(api, clientName);
-        }
-        catch (const RtMidiError&)
-        {
+        m_in = std::move(client);
+        if (!m_in)
             return false;
-        }
         m_in->setErrorCallback(&ErrorFlag::Raise, &m_error);
         m_in->ignoreTypes(false, false, false);
         const int index = FindPort(*m_in, portName);
@@ -92,16 +150,12 @@ private:
 class CRtMidiDestination : public IMIDIDestinationConnection
 {
 public:
-    bool Open(RtMidi::Api api, const std::string& clientName, const std::string& portName)
+    // Opens the port on the client, which the destination keeps (a null client opens nothing).
+    bool Open(std::unique_ptr<RtMidiOut> client, const std::string& portName)
     {
-        try
-        {
-            m_out = std::make_unique<RtMidiOut>(api, clientName);
-        }
-        catch (const RtMidiError&)
-        {
+        m_out = std::move(client);
+        if (!m_out)
             return false;
-        }
         m_out->setErrorCallback(&ErrorFlag::Raise, &m_error);
         const int index = FindPort(*m_out, portName);
         if (index < 0)
@@ -126,8 +180,6 @@ private:
     std::unique_ptr<RtMidiOut> m_out;
 };
 
-ErrorFlag g_listerErrors; // the listers' problems only mean that fewer ports are listed
-
 } // namespace
 
 CRtMidiBackend::CRtMidiBackend(eMIDISystem system) : m_system(system) {}
@@ -135,6 +187,8 @@ CRtMidiBackend::~CRtMidiBackend() = default;
 
 std::string CRtMidiBackend::GetName() const
 {
+    if (!m_bSystemAnswered && m_system == eMIDISystem::JACK)
+        return "none";
     switch (m_system)
     {
     case eMIDISystem::ALSA:
@@ -149,19 +203,32 @@ std::string CRtMidiBackend::GetName() const
 bool CRtMidiBackend::Start(const std::string& clientName)
 {
     m_clientName = clientName;
-    try
+    m_bSystemAnswered = false;
+    m_sourceLister.reset();
+    m_destinationLister.reset();
+    const RtMidi::Api api = ToRtMidiApi(m_system);
+    const CQuietJack quiet(m_system == eMIDISystem::JACK);
+    m_sourceLister = NewClient<RtMidiIn>(api, clientName);
+    if (m_system == eMIDISystem::JACK && m_sourceLister)
     {
-        m_sourceLister = std::make_unique<RtMidiIn>(ToRtMidiApi(m_system), clientName);
-        m_destinationLister = std::make_unique<RtMidiOut>(ToRtMidiApi(m_system), clientName);
+        // Without a server RtMidi's client has none: asked for its ports, it tries again and
+        // reports that it cannot connect. No server, no devices; the start still succeeds.
+        g_listerErrors.raised = false;
+        m_sourceLister->getPortCount();
+        if (g_listerErrors.raised)
+        {
+            m_sourceLister.reset();
+            return true;
+        }
     }
-    catch (const RtMidiError&)
+    m_destinationLister = NewClient<RtMidiOut>(api, clientName);
+    if (!m_sourceLister || !m_destinationLister)
     {
         m_sourceLister.reset();
         m_destinationLister.reset();
         return false;
     }
-    m_sourceLister->setErrorCallback(&ErrorFlag::Raise, &g_listerErrors);
-    m_destinationLister->setErrorCallback(&ErrorFlag::Raise, &g_listerErrors);
+    m_bSystemAnswered = true;
     return true;
 }
 
@@ -171,17 +238,43 @@ bool CRtMidiBackend::IsOwnPort(const MIDIEndpoint& endpoint) const
     return !m_clientName.empty() && endpoint.device.compare(0, m_clientName.size(), m_clientName) == 0;
 }
 
+RtMidiIn* CRtMidiBackend::GetSourceLister()
+{
+    if (!m_sourceLister && m_bSystemAnswered)
+        m_sourceLister = NewClient<RtMidiIn>(ToRtMidiApi(m_system), m_clientName);
+    return m_sourceLister.get();
+}
+
+RtMidiOut* CRtMidiBackend::GetDestinationLister()
+{
+    if (!m_destinationLister && m_bSystemAnswered)
+        m_destinationLister = NewClient<RtMidiOut>(ToRtMidiApi(m_system), m_clientName);
+    return m_destinationLister.get();
+}
+
+std::unique_ptr<RtMidiIn> CRtMidiBackend::TakeInputClient()
+{
+    if (m_sourceLister)
+        return std::move(m_sourceLister);
+    return m_bSystemAnswered ? NewClient<RtMidiIn>(ToRtMidiApi(m_system), m_clientName) : nullptr;
+}
+
+std::unique_ptr<RtMidiOut> CRtMidiBackend::TakeOutputClient()
+{
+    if (m_destinationLister)
+        return std::move(m_destinationLister);
+    return m_bSystemAnswered ? NewClient<RtMidiOut>(ToRtMidiApi(m_system), m_clientName) : nullptr;
+}
+
 void CRtMidiBackend::ListEndpoints(std::vector<MIDIEndpoint>& sources, std::vector<MIDIEndpoint>& destinations)
 {
     sources.clear();
     destinations.clear();
-    if (!m_sourceLister || !m_destinationLister)
-        return;
-    auto list = [this](auto& rtMidi, std::vector<MIDIEndpoint>& endpoints) {
-        const unsigned int count = rtMidi.getPortCount();
+    auto list = [this](auto* rtMidi, std::vector<MIDIEndpoint>& endpoints) {
+        const unsigned int count = rtMidi != nullptr ? rtMidi->getPortCount() : 0;
         for (unsigned int i = 0; i < count; ++i)
         {
-            const std::string portName = rtMidi.getPortName(i);
+            const std::string portName = rtMidi->getPortName(i);
             if (portName.empty())
                 continue; // gone meanwhile
             MIDIEndpoint endpoint = SplitRtMidiPortName(m_system, portName);
@@ -189,14 +282,19 @@ void CRtMidiBackend::ListEndpoints(std::vector<MIDIEndpoint>& sources, std::vect
                 endpoints.push_back(std::move(endpoint));
         }
     };
-    list(*m_sourceLister, sources);
-    list(*m_destinationLister, destinations);
+    list(GetSourceLister(), sources);
+    list(GetDestinationLister(), destinations);
+    // A lister with nothing to open would stay a client that carries no port.
+    if (sources.empty())
+        m_sourceLister.reset();
+    if (destinations.empty())
+        m_destinationLister.reset();
 }
 
 std::unique_ptr<IMIDISourceConnection> CRtMidiBackend::OpenSource(const MIDIEndpoint& source, IMIDIPacketSink& sink)
 {
     auto connection = std::make_unique<CRtMidiSource>(sink);
-    if (!connection->Open(ToRtMidiApi(m_system), m_clientName, source.id))
+    if (!connection->Open(TakeInputClient(), source.id))
         return nullptr;
     return connection;
 }
@@ -204,7 +302,7 @@ std::unique_ptr<IMIDISourceConnection> CRtMidiBackend::OpenSource(const MIDIEndp
 std::unique_ptr<IMIDIDestinationConnection> CRtMidiBackend::OpenDestination(const MIDIEndpoint& destination)
 {
     auto connection = std::make_unique<CRtMidiDestination>();
-    if (!connection->Open(ToRtMidiApi(m_system), m_clientName, destination.id))
+    if (!connection->Open(TakeOutputClient(), destination.id))
         return nullptr;
     return connection;
 }

@@ -12,6 +12,12 @@ class RtMidiOut;
 // client of its own, named after our client, so that our own ports can be told apart and are
 // never listed. Every RtMidi object gets an error callback, so nothing throws after it is
 // constructed; a warning during a send makes the send refused.
+//
+// On JACK every client takes part in every processing cycle, so the backend keeps only clients
+// that carry a port: the two that list the endpoints go on to carry the first input and output
+// port that are opened, a lister whose kind lists nothing goes at once, and every later port gets
+// a client of its own, which goes with it. On JACK the start is also the probe of the server:
+// without one that answers, the system has no devices and prints nothing.
 class CRtMidiBackend : public IMIDIBackend
 {
 public:
@@ -19,6 +25,7 @@ public:
     explicit CRtMidiBackend(eMIDISystem system);
     ~CRtMidiBackend() override;
 
+    // "none" for JACK when no server answered the start.
     std::string GetName() const override;
     bool Start(const std::string& clientName) override;
     void ListEndpoints(std::vector<MIDIEndpoint>& sources, std::vector<MIDIEndpoint>& destinations) override;
@@ -27,10 +34,17 @@ public:
 
 private:
     bool IsOwnPort(const MIDIEndpoint& endpoint) const;
+    // The lister of its kind, made anew when it went to carry a port; null when RtMidi refuses.
+    RtMidiIn* GetSourceLister();
+    RtMidiOut* GetDestinationLister();
+    // A client for a new port: the lister when there is one, else a new client.
+    std::unique_ptr<RtMidiIn> TakeInputClient();
+    std::unique_ptr<RtMidiOut> TakeOutputClient();
 
     eMIDISystem m_system;
     std::string m_clientName;
-    // The clients that list the endpoints; they open no port.
+    bool m_bSystemAnswered = false; // Start found the system (on JACK: a server answered)
+    // The clients that list the endpoints, until they carry a port.
     std::unique_ptr<RtMidiIn> m_sourceLister;
     std::unique_ptr<RtMidiOut> m_destinationLister;
 };
