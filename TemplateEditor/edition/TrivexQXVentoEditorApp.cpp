@@ -99,9 +99,9 @@ IBulkEntry* CTrivexQXVentoEditorApp::CreatePatch() { return nullptr; }
 ITemplateBank* CTrivexQXVentoEditorApp::CreatePatchBank() { return nullptr; }
 COSUpdateFile* CTrivexQXVentoEditorApp::CreateOSUpdateFile() { return new COSUpdateFile; }
 // The edition's layout of the controls joins the panel with the panel view.
-CDevicePanel* CTrivexQXVentoEditorApp::CreatePanel() { return new CTrivexQXVentoPanel; }
+IPanelView* CTrivexQXVentoEditorApp::CreatePanel() { return new CTrivexQXVentoPanel; }
 
-CEditControlDialog* CTrivexQXVentoEditorApp::CreateSettingsWindow(wxWindow* parent)
+CSettingsWindow* CTrivexQXVentoEditorApp::CreateSettingsWindow(wxWindow* parent)
 {
     return new CEditControlDialog(parent);
 }

@@ -53,8 +53,8 @@ public:
     IBulkEntry* CreatePatch() override;
     ITemplateBank* CreatePatchBank() override;
     COSUpdateFile* CreateOSUpdateFile() override;
-    CDevicePanel* CreatePanel() override;
-    CEditControlDialog* CreateSettingsWindow(wxWindow* parent) override;
+    IPanelView* CreatePanel() override;
+    CSettingsWindow* CreateSettingsWindow(wxWindow* parent) override;
     void ShowTemplateSettingsDialog(wxWindow* parent, CEditorTemplate& editorTemplate) override;
     void ShowPortGroupsDialog(wxWindow* parent, CEditorTemplate& editorTemplate) override;
     void ShowKeyboardZoneDialog(wxWindow* parent, CKeyboardZone& zone, int zoneIndex) override;

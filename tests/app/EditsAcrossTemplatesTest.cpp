@@ -14,11 +14,14 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 
 #include "FrameCommands.h"
 #include "app/MainFrame.h"
 #include "app/MenuIds.h"
+#include "app/SettingsWindow.h"
+#include "dialogs/EditControlDialog.h"
 #include "edition/TrivexQXVentoLayout.h"
 #include "midi/MIDIDeviceManager.h"
 #include "midi/VirtualMIDIBackend.h"
@@ -132,7 +135,8 @@ protected:
                 return m_frame->GetTemplate(i);
         return nullptr;
     }
-    wxPoint Centre(int index) const { return m_frame->GetPanel()->GetControlCentre(index); }
+    CDevicePanel& Panel() const { return dynamic_cast<CDevicePanel&>(*m_frame->GetPanel()); }
+    wxPoint Centre(int index) const { return Panel().GetControlCentre(index); }
     wxString Status() const { return m_frame->GetStatusBar()->GetStatusText(0); }
 
     // The unit sends a template; the next idle passes take it in.
@@ -197,7 +201,7 @@ TEST_F(EditsAcrossTemplates, RealMouseADragHeldWhileADumpArrivesLandsNowhere)
     m_hand.MoveTo(m_panel, Centre(kPot1));
     m_hand.Press();
     m_hand.MoveTo(m_panel, Centre(kPot2));
-    ASSERT_TRUE(m_frame->GetPanel()->IsDragging()) << "the press on Pot 1 armed a drag";
+    ASSERT_TRUE(Panel().IsDragging()) << "the press on Pot 1 armed a drag";
     UnitSends(received);
     ASSERT_EQ(m_frame->GetTemplateCount(), 2);
     ASSERT_EQ(Current(), Named("From Unit"));
@@ -213,7 +217,60 @@ TEST_F(EditsAcrossTemplates, RealMouseADragHeldWhileADumpArrivesLandsNowhere)
     EXPECT_EQ(fromUnit->ToSysEx().GetBytes(), received);
     EXPECT_FALSE(fromUnit->IsSaved()) << "a received template is new";
     EXPECT_FALSE(fromUnit->CanUndo());
-    EXPECT_FALSE(m_frame->GetPanel()->IsDragging());
+    EXPECT_FALSE(Panel().IsDragging());
+}
+
+// The user types a new controller number into Pot 1's settings and, before leaving the field, a
+// dump arrives: the number goes to the template it was typed for. Closing that template and
+// pressing Undo in the received one then has nothing of the closed one to undo.
+TEST_F(EditsAcrossTemplates, RealKeyboardAValueTypedWhenADumpArrivesStaysWithItsTemplate)
+{
+    StartOn(m_path);
+    ClickListen();
+    m_hand.DoubleClick(m_panel, Centre(kPot1));
+    CSettingsWindow* settings = m_frame->GetSettingsWindow();
+    ASSERT_TRUE(settings->IsShown());
+    auto* number = wxDynamicCast(settings->FindWindow("CC_Number"), wxTextCtrl);
+    ASSERT_NE(number, nullptr);
+    m_hand.Click(number, wxPoint(number->GetClientSize().x - 4, number->GetClientSize().y / 2));
+    // Without a window manager the click does not always move the keyboard there.
+    if (!GiveKeyboardTo(settings, number))
+        GTEST_SKIP() << "the X server did not give the field the keyboard";
+    PressKey(WXK_END);
+    PressKey(WXK_BACK);
+    TypeText("3");
+    ASSERT_EQ(number->GetValue(), "3") << "7 became 3";
+
+    const Bytes received = TemplateBytes("From Unit", 20, 74);
+    UnitSends(received);
+    CEditorTemplate* opened = Named("On Disk");
+    CEditorTemplate* fromUnit = Named("From Unit");
+    ASSERT_NE(fromUnit, nullptr);
+    EXPECT_FALSE(settings->IsShown());
+    EXPECT_EQ(opened->GetControlState(kPot1)->GetMIDIControlLSBNum(), 3);
+    CTrivexQXTemplate expected;
+    std::size_t position = 0;
+    ASSERT_TRUE(expected.FromSysEx(RawStream(m_fileBytes), position));
+    expected.GetControlState(kPot1)->SetMIDIControlLSBNum(3);
+    EXPECT_EQ(opened->ToSysEx().GetBytes(), expected.ToSysEx().GetBytes()) << "only the typed number changed";
+    EXPECT_TRUE(opened->CanUndo());
+    EXPECT_FALSE(opened->IsSaved());
+    EXPECT_EQ(fromUnit->ToSysEx().GetBytes(), received);
+    EXPECT_FALSE(fromUnit->CanUndo()) << "the edit is not the received template's";
+
+    // Close the template the value was typed in, without saving, then Undo in the other.
+    RunMenuCommand(m_frame, kIdFirstTemplate + m_frame->GetTemplateCount() - 1);
+    ASSERT_EQ(Current(), opened);
+    GetTestApp().QueueAnswer(wxNO);
+    RunMenuCommand(m_frame, kIdCloseTemplate);
+    ASSERT_EQ(m_frame->GetTemplateCount(), 1);
+    ASSERT_EQ(Current(), fromUnit);
+    ASSERT_TRUE(GiveKeyboardTo(m_frame, m_panel));
+    m_hand.MoveTo(m_panel, kBesideTheSwitches);
+    PressKey('z', wxMOD_CONTROL);
+    SettleInput(100);
+    EXPECT_EQ(fromUnit->ToSysEx().GetBytes(), received);
+    EXPECT_FALSE(fromUnit->IsSaved());
 }
 
 // A rubber band that ends over a lit switch is no click on it: the listen goes on, and a send on
@@ -235,20 +292,20 @@ TEST_F(EditsAcrossTemplates, RealMouseABandReleasedOverALitSwitchLeavesItAlone)
     m_hand.Drag(m_panel, kBesideTheSwitches, CentreOf(kTrivexQXVentoListenSwitchRect));
     EXPECT_TRUE(IsListeningForSysEx());
     EXPECT_NE(Status(), "Stopped listening for template dumps");
-    EXPECT_TRUE(m_frame->GetPanel()->GetListenSwitch().IsOn());
+    EXPECT_TRUE(Panel().GetListenSwitch().IsOn());
 
     // The send switch stays lit until the next tick sends: the band comes before it.
     m_hand.SetIdlePasses(false);
     m_hand.Click(m_panel, CentreOf(kTrivexQXVentoSendSwitchRect));
     ASSERT_EQ(*uploads, 1);
     ASSERT_TRUE(m_midi->GetSent(m_unitIn).empty()) << "the tick came before the band";
-    ASSERT_TRUE(m_frame->GetPanel()->GetSendSwitch().IsOn());
+    ASSERT_TRUE(Panel().GetSendSwitch().IsOn());
     m_hand.Drag(m_panel, kBesideTheSwitches, CentreOf(kTrivexQXVentoSendSwitchRect));
     EXPECT_EQ(*uploads, 1);
     m_hand.SetIdlePasses(true);
     SettleInput(200);
     EXPECT_EQ(Status(), "Template dump completed");
-    EXPECT_FALSE(m_frame->GetPanel()->GetSendSwitch().IsOn());
+    EXPECT_FALSE(Panel().GetSendSwitch().IsOn());
     ASSERT_EQ(m_midi->GetSent(m_unitIn).size(), 1u);
     EXPECT_EQ(m_midi->GetSent(m_unitIn).front(), m_fileBytes);
     EXPECT_TRUE(GetTestApp().GetMessages().empty());
@@ -269,7 +326,7 @@ TEST_F(EditsAcrossTemplates, RealMouseARefusedListenLeavesTheSwitchDark)
     m_hand.Click(m_panel, CentreOf(kTrivexQXVentoListenSwitchRect));
     EXPECT_FALSE(IsListeningForSysEx());
     EXPECT_EQ(Status(), "Invalid input device");
-    EXPECT_FALSE(m_frame->GetPanel()->GetListenSwitch().IsOn());
+    EXPECT_FALSE(Panel().GetListenSwitch().IsOn());
     m_hand.MoveTo(m_panel, kBesideTheSwitches);
     EXPECT_FALSE(ShowsLit(kTrivexQXVentoListenSwitchRect));
     SettleInput(300);

@@ -8,6 +8,7 @@
 #include "Resources.h"
 #include "app/Links.h"
 #include "support/ScratchFolder.h"
+#include "support/TestApp.h"
 #include "support/WxStringPrinter.h"
 
 namespace
@@ -51,16 +52,21 @@ TEST_F(LinksTest, URLIsPassedUnchanged)
     EXPECT_EQ(m_opened[0], "https://example.org/support?q=a b");
 }
 
-TEST_F(LinksTest, HelpPageOpensTheBundledPageOrNothing)
+TEST_F(LinksTest, HelpPageOpensTheBundledPageOrSaysThatItIsMissing)
 {
     ScratchFolder resources;
     SetBundleResourceFolder(resources.GetPath());
+    GetTestApp().ClearMessages();
     ShowHelpPage();
-    EXPECT_TRUE(m_opened.empty());
+    EXPECT_TRUE(m_opened.empty()) << "an empty path would open the current folder";
+    ASSERT_EQ(GetTestApp().GetMessages().size(), 1u);
+    EXPECT_TRUE(GetTestApp().GetMessages()[0].text.StartsWith("The help page cannot be found"));
+    GetTestApp().ClearMessages();
 
     const wxString page = resources.WriteFile("help.html", "<html></html>");
     ShowHelpPage();
     ASSERT_EQ(m_opened.size(), 1u);
     EXPECT_EQ(m_opened[0], wxFileName::FileNameToURL(wxFileName(page)));
     EXPECT_TRUE(m_opened[0].StartsWith("file:///"));
+    EXPECT_TRUE(GetTestApp().GetMessages().empty());
 }

@@ -232,7 +232,7 @@ TEST_F(MainFrameEditCommands, AtMost513ImportedControlsAreListed)
 TEST_F(MainFrameEditCommands, SelectAllSelectsEveryWidgetOfThePanel)
 {
     RunMenuCommand(m_frame, kIdSelectAll);
-    EXPECT_EQ(m_frame->GetPanelSelection().size(), m_frame->GetPanel()->GetButtons().size());
+    EXPECT_EQ(m_frame->GetPanelSelection().size(), dynamic_cast<CDevicePanel&>(*m_frame->GetPanel()).GetButtons().size());
     EXPECT_GT(m_frame->GetPanelSelection().size(), 1u);
     EXPECT_TRUE(m_menuBar->IsEnabled(kIdDelete));
     EXPECT_TRUE(m_frame->NeedsRefresh());

@@ -8,6 +8,7 @@
 
 #include "app/MainFrame.h"
 #include "app/MenuIds.h"
+#include "app/SettingsWindow.h"
 #include "dialogs/EditControlDialog.h"
 #include "model/BaseControlState.h"
 #include "model/EditorTemplate.h"
@@ -60,9 +61,10 @@ protected:
         return indexes;
     }
     wxString StatusText() const { return m_frame->GetStatusBar()->GetStatusText(0); }
+    CDevicePanel& Panel() const { return dynamic_cast<CDevicePanel&>(*m_frame->GetPanel()); }
 
     // A click on the control's widget, with the real mouse.
-    void Click(int index) { ClickAt(m_frame->GetPanelWindow(), m_frame->GetPanel()->GetControlCentre(index)); }
+    void Click(int index) { ClickAt(m_frame->GetPanelWindow(), Panel().GetControlCentre(index)); }
     // A click where no control lies: the selection empties and the settings window closes.
     void ClickBackground() { ClickAt(m_frame->GetPanelWindow(), wxPoint(450, 420)); }
 
@@ -182,7 +184,7 @@ TEST_F(PanelKeyboard, RealKeyboardCtrlBackquoteCyclesTheTemplatesAndReleasingCtr
     // The panel shows the template reached, and its keys work on it.
     PressKey(WXK_TAB);
     EXPECT_EQ(Selected(), Indexes{0});
-    EXPECT_EQ(m_frame->GetPanel()->GetTemplate(), m_frame->GetCurrentTemplate());
+    EXPECT_EQ(Panel().GetTemplate(), m_frame->GetCurrentTemplate());
 }
 
 TEST_F(PanelKeyboard, RealKeyboardThePanelKeepsTheKeysAfterADialogOrTheSettingsWindowCloses)
@@ -201,7 +203,7 @@ TEST_F(PanelKeyboard, RealKeyboardThePanelKeepsTheKeysAfterADialogOrTheSettingsW
     // The settings window opened with Return, its field given the keyboard, then closed.
     PressKey(WXK_RETURN);
     ASSERT_TRUE(SettingsShown());
-    CEditControlDialog* settings = m_frame->GetSettingsWindow();
+    CSettingsWindow* settings = m_frame->GetSettingsWindow();
     wxWindow* name = settings->FindWindow("Name");
     ASSERT_NE(name, nullptr);
     ASSERT_TRUE(GiveKeyboardTo(settings, name));

@@ -48,9 +48,9 @@ TEST(Startup, ShowsTheMainWindowAsTopWindow)
     // No resize border and no maximise box: the window has the size of the drawing.
     EXPECT_FALSE(frame->HasFlag(wxRESIZE_BORDER));
     EXPECT_FALSE(frame->HasFlag(wxMAXIMIZE_BOX));
-    ASSERT_TRUE(frame->GetPanel()->HasBackground());
-    EXPECT_EQ(frame->GetClientSize(),
-              wxSize(frame->GetPanel()->GetBackgroundWidth(), frame->GetPanel()->GetBackgroundHeight()));
+    const CDevicePanel& panel = dynamic_cast<CDevicePanel&>(*frame->GetPanel());
+    ASSERT_TRUE(panel.HasBackground());
+    EXPECT_EQ(frame->GetClientSize(), wxSize(panel.GetBackgroundWidth(), panel.GetBackgroundHeight()));
 }
 
 TEST(Startup, FilesOnTheCommandLineOpenInArgumentOrder)

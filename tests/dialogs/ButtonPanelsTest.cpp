@@ -134,14 +134,21 @@ TEST_F(ButtonPanelTest, RealKeyboardTheStepActionEnablesTheStepSizeWhichCommitsA
     TypeText("9");
     EXPECT_EQ(step->GetTextValue(), "12") << "129 is beyond the range: the state's step size again";
     EXPECT_EQ(Edits(), 3u);
+    // A cleared field commits nothing, least of all the 0 of its empty text.
+    PressKey('a', wxMOD_CONTROL);
+    PressKey(WXK_BACK);
+    EXPECT_EQ(Edits(), 3u);
+    EXPECT_EQ(State(kButton).GetMultiStep(), 12);
+    TypeText("5");
+    EXPECT_EQ(State(kButton).GetMultiStep(), 5);
+    EXPECT_EQ(Edits(), 4u);
 
     Click(Get<wxRadioButton>(panel, "Toggle_Button"));
     EXPECT_FALSE(step->IsEnabled());
-    EXPECT_EQ(Edits(), 4u);
+    EXPECT_EQ(Edits(), 5u);
 
-    m_template->Undo();
-    m_template->Undo();
-    m_template->Undo();
+    for (int i = 0; i < 4; ++i)
+        m_template->Undo();
     EXPECT_TRUE(step->IsEnabled());
     EXPECT_EQ(step->GetValue(), 4);
 }

@@ -174,6 +174,20 @@ TEST_F(NumberTextCtrlTest, WithoutAnOpenTemplateNothingIsCommitted)
     EXPECT_EQ(Channel(), m_initialChannel);
 }
 
+// A field left over from a template that is no longer current (its focus loss comes late) must
+// not put its edit, which acts on the other template's control, into the current one's history.
+TEST_F(NumberTextCtrlTest, AFieldOfAnotherTemplatesControlCommitsNothing)
+{
+    CFourControlTemplate current;
+    GetTestApp().SetCurrentTemplate(&current);
+    Type("5");
+    LeaveField();
+    EXPECT_EQ(current.GetHistorySize(), 0u);
+    EXPECT_EQ(m_template.GetHistorySize(), 0u);
+    EXPECT_EQ(Channel(), m_initialChannel);
+    EXPECT_EQ(m_field->GetValue(), "12") << "the field falls back to its value";
+}
+
 TEST_F(NumberTextCtrlTest, KillFocusAndEnterArePassedOn)
 {
     Type("4");

@@ -43,7 +43,7 @@ protected:
         GetTestApp().SetMainFrame(m_frame);
         m_template = new CTrivexQXTemplate;
         m_frame->AddTemplate(m_template); // the frame owns it and makes it current
-        m_window = m_frame->GetSettingsWindow();
+        m_window = dynamic_cast<CEditControlDialog*>(m_frame->GetSettingsWindow());
         ASSERT_NE(m_window, nullptr);
     }
 

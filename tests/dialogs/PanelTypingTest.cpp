@@ -4,6 +4,7 @@
 // repaint on its own.
 #include <functional>
 #include <map>
+#include <memory>
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -32,26 +33,27 @@ struct TypingCase
     int expected;
 };
 
-// Counts the paints of a window and of every window inside it.
+// Counts the paints of a window and of every window inside it. The handlers keep the count alive:
+// they stay bound to windows that outlive the counter.
 class PaintCounter
 {
 public:
     explicit PaintCounter(wxWindow* window) { Watch(window); }
 
-    int Count() const { return m_count; }
+    int Count() const { return *m_count; }
 
 private:
     void Watch(wxWindow* window)
     {
-        window->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
-            ++m_count;
+        window->Bind(wxEVT_PAINT, [count = m_count](wxPaintEvent& event) {
+            ++*count;
             event.Skip();
         });
         for (wxWindow* child : window->GetChildren())
             Watch(child);
     }
 
-    int m_count = 0;
+    std::shared_ptr<int> m_count = std::make_shared<int>(0);
 };
 } // namespace
 

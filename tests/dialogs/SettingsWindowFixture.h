@@ -42,7 +42,7 @@ protected:
         m_frame = m_session.Frame();
         m_template = GetTestApp().CreateTemplate();
         m_frame->AddTemplate(m_template);
-        m_settings = m_frame->GetSettingsWindow();
+        m_settings = dynamic_cast<CEditControlDialog*>(m_frame->GetSettingsWindow());
         ASSERT_NE(m_settings, nullptr);
         GetTestApp().ClearFrameCalls();
     }

@@ -33,7 +33,7 @@ void PanelSession::NewTemplate()
 
 CDevicePanel& PanelSession::Panel() const
 {
-    return *Frame()->GetPanel();
+    return dynamic_cast<CDevicePanel&>(*Frame()->GetPanel());
 }
 
 CEditorTemplate& PanelSession::Template() const

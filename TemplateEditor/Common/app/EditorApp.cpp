@@ -17,20 +17,20 @@
 #include "Resources.h"
 #include "app/MainFrame.h"
 #include "app/Observer.h"
+#include "app/PanelView.h"
 #include "app/Preferences.h"
 #include "app/CrashWatch.h"
 #include "app/ProblemReport.h"
 #include "app/RecentFiles.h"
+#include "app/SettingsWindow.h"
 #include "app/TemplateFileDialog.h"
 #include "app/WelcomeDialog.h"
-#include "dialogs/EditControlDialog.h"
 #include "midi/MIDIDeviceManager.h"
 #include "model/Selection.h"
 #include "model/AbbreviationDictionary.h"
 #include "model/EditorTemplate.h"
 #include "model/ModelServices.h"
 #include "model/PlacedControl.h"
-#include "view/DevicePanel.h"
 
 CEditorApp::CEditorApp()
 {
@@ -129,7 +129,7 @@ void CEditorApp::SelectControl(int index, bool select)
 
 void CEditorApp::ClearControlSettings()
 {
-    if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
+    if (CSettingsWindow* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
         settings->SetControl(nullptr);
 }
 
@@ -141,19 +141,19 @@ void CEditorApp::SetPendingEdit(CPlacedControl* control)
 
 bool CEditorApp::IsControlSettingsShowing(int index)
 {
-    CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr;
+    CSettingsWindow* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr;
     return settings != nullptr && settings->IsShown() && settings->GetControlIndex() == index;
 }
 
 void CEditorApp::RefreshControlSettings(CPlacedControl* control)
 {
-    if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
+    if (CSettingsWindow* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
         settings->RefreshPanels(control);
 }
 
 void CEditorApp::RebuildControlSettings(CPlacedControl* control, ePanelBuilder builder)
 {
-    if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
+    if (CSettingsWindow* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
         settings->RebuildPanels(control, builder);
 }
 
@@ -203,7 +203,7 @@ void CEditorApp::ReselectCurrentTemplate()
 
 void CEditorApp::HideControlSettings()
 {
-    if (CEditControlDialog* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
+    if (CSettingsWindow* settings = m_pMainFrame != nullptr ? m_pMainFrame->GetSettingsWindow() : nullptr)
         settings->Show(false);
 }
 

@@ -16,12 +16,12 @@
 #include "model/StringAbbreviator.h"
 #include "transfers/TransferHost.h"
 
-class CDevicePanel;
-class CEditControlDialog;
 class CEditorTemplate;
 class CKeyboardZone;
 class CMainFrame;
 class CPlacedControl;
+class CSettingsWindow;
+class IPanelView;
 class wxWindow;
 
 // The generic editor application. Besides start-up, idle processing and exit it answers the
@@ -86,14 +86,14 @@ public:
     virtual bool HasViewMenu() = 0;
     virtual COSVersion GetLatestOSVersion() = 0;
     // The factories of objects above the model (CreateOSUpdateFile is ITransferHost's).
-    virtual CDevicePanel* CreatePanel() = 0;
+    virtual IPanelView* CreatePanel() = 0;
     virtual void OnInitHook();
     virtual wxString GetDefaultMIDIPortName() = 0;
     virtual wxString GetResourceBaseName() = 0;
 
     // --- What the main frame needs of the libraries above this one, answered by the edition ---
     // The control settings window of the main frame, a child window of it.
-    virtual CEditControlDialog* CreateSettingsWindow(wxWindow* parent) = 0;
+    virtual CSettingsWindow* CreateSettingsWindow(wxWindow* parent) = 0;
     // The main frame's template and zone dialogs, which belong to the dialogs library above this
     // one: each is shown modally over parent and hands its edit to the template as a command.
     virtual void ShowTemplateSettingsDialog(wxWindow* parent, CEditorTemplate& editorTemplate) = 0;

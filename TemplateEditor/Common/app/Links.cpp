@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "Resources.h"
+#include "app/EditorApp.h"
 
 namespace
 {
@@ -33,10 +34,17 @@ void LaunchLocalFile(const wxString& path)
 
 void ShowHelpPage()
 {
-    // Without the page an empty path would open the current folder.
     const wxString page = FindBundleResource("help", "html");
-    if (!page.empty())
-        LaunchLocalFile(page);
+    if (page.empty())
+    {
+        // Opening the empty path would show the current folder instead.
+        CEditorApp& app = wxGetApp();
+        app.ShowMessage("The help page cannot be found: the file \"help.html\" is missing from the resources of "
+                        "the " + app.GetAppTitle() + ".\n\nInstalling the editor again puts it back.",
+                        wxOK);
+        return;
+    }
+    LaunchLocalFile(page);
 }
 
 void SetURLLauncher(std::function<void(const wxString& url)> launcher)

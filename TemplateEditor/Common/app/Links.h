@@ -14,7 +14,7 @@ void LaunchURL(const wxString& url);
 // percent-encoded file URL.
 void LaunchLocalFile(const wxString& path);
 
-// The resource help.html, in the browser; nothing when the page is missing.
+// The resource help.html, in the browser; when the page is missing the user is told so.
 void ShowHelpPage();
 
 // Replaces the browser with launcher for every later LaunchURL (tests record the URL this way);

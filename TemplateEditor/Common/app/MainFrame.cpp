@@ -12,14 +12,14 @@
 #include "app/MenuIds.h"
 #include "app/MenuLabels.h"
 #include "app/Observer.h"
+#include "app/PanelView.h"
 #include "app/RecentFiles.h"
-#include "dialogs/EditControlDialog.h"
+#include "app/SettingsWindow.h"
 #include "midi/MIDIDeviceManager.h"
 #include "midi/MIDIMessageString.h"
 #include "model/BaseControlState.h"
 #include "model/Clipboard.h"
 #include "model/EditorTemplate.h"
-#include "view/DevicePanel.h"
 
 // The mouse, the keys and the paint of the panel are bound on the panel window (CreatePanelWindow).
 wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)

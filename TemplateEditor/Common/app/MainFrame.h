@@ -12,12 +12,12 @@
 #include "midi/SysExListener.h"
 #include "model/PlacedControl.h"
 
-class CDevicePanel;
-class CEditControlDialog;
 class CEditorTemplate;
 class CSelection;
+class CSettingsWindow;
 class ICommand;
 class IObserver;
+class IPanelView;
 class wxMenu;
 class wxModalDialogHook;
 
@@ -105,14 +105,14 @@ public:
     void SysExReceived(const CSysExStream& message) override;
     void SysExInterrupted() override;
 
-    CDevicePanel* GetPanel() const { return m_pPanel; }
+    IPanelView* GetPanel() const { return m_pPanel; }
     // The child window the panel is drawn on, which takes the panel's mouse and key input.
     wxWindow* GetPanelWindow() const { return m_pPanelWindow; }
     // Gives the keyboard to the panel window.
     void FocusPanel();
     // The tool tip shown over the panel.
     void SetPanelToolTip(const wxString& text);
-    CEditControlDialog* GetSettingsWindow() const { return m_pSettingsWindow; }
+    CSettingsWindow* GetSettingsWindow() const { return m_pSettingsWindow; }
     // The selected controls the Edit menu and the context menu work on; the panel owns them.
     CSelection& GetPanelSelection();
 
@@ -211,10 +211,10 @@ private:
     IObserver* m_pValueObserver = nullptr;     // not owned
     std::vector<IObserver*> m_actionObservers; // not owned
     wxMemoryDC m_offscreenDC;
-    CDevicePanel* m_pPanel = nullptr;                 // owned
+    IPanelView* m_pPanel = nullptr;                   // owned
     wxWindow* m_pPanelWindow = nullptr;               // a child window
     std::unique_ptr<wxModalDialogHook> m_pFocusHook;  // gives the panel the keyboard after a dialog
-    CEditControlDialog* m_pSettingsWindow = nullptr;  // a child window
+    CSettingsWindow* m_pSettingsWindow = nullptr;     // a child window
     int m_currentIndex = -1;
     std::vector<CEditorTemplate*> m_templates; // owned
     CEditorTemplate* m_pCurrentTemplate = nullptr;

@@ -10,6 +10,7 @@
 #include "app/EditorApp.h"
 #include "app/Links.h"
 #include "app/MenuIds.h"
+#include "app/PanelView.h"
 #include "app/Preferences.h"
 #include "app/PreferencesDialog.h"
 #include "midi/MIDIDeviceManager.h"
@@ -17,7 +18,6 @@
 #include "transfers/BulkDumpDialog.h"
 #include "transfers/SelectMIDIDevices.h"
 #include "transfers/UpdateOSDialog.h"
-#include "view/DevicePanel.h"
 
 namespace
 {

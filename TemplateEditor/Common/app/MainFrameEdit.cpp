@@ -8,12 +8,12 @@
 #include "app/EditorApp.h"
 #include "app/MenuIds.h"
 #include "app/MenuLabels.h"
-#include "dialogs/EditControlDialog.h"
+#include "app/PanelView.h"
+#include "app/SettingsWindow.h"
 #include "model/BaseControlState.h"
 #include "model/Clipboard.h"
 #include "model/EditorTemplate.h"
 #include "model/SettingNames.h"
-#include "view/DevicePanel.h"
 
 namespace
 {

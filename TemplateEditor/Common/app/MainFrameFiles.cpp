@@ -10,9 +10,10 @@
 
 #include "app/EditorApp.h"
 #include "app/MenuIds.h"
+#include "app/PanelView.h"
 #include "app/RecentFiles.h"
+#include "app/SettingsWindow.h"
 #include "app/TemplateFileDialog.h"
-#include "dialogs/EditControlDialog.h"
 #include "model/Clipboard.h"
 #include "model/EditorTemplate.h"
 #include "model/InputFile.h"
@@ -20,7 +21,6 @@
 #include "model/TemplateLoading.h"
 #include "model/TemplateLocalData.h"
 #include "model/TemplateTypeDetection.h"
-#include "view/DevicePanel.h"
 
 wxString CMainFrame::GetTemplateDisplayName(CEditorTemplate* editorTemplate) const
 {

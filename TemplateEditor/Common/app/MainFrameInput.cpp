@@ -7,25 +7,13 @@
 #include <wx/window.h>
 
 #include "app/EditorApp.h"
+#include "app/PanelView.h"
+#include "app/SettingsWindow.h"
 #include "app/SyxFileDropTarget.h"
-#include "dialogs/EditControlDialog.h"
 #include "model/EditorTemplate.h"
-#include "view/DevicePanel.h"
-#include "view/KeyboardZoneStrip.h"
 
 namespace
 {
-// Whether the panel shows something that follows the pointer: a drag, a rubber band, a control
-// or a switch under the pointer. Only then can the pointer's leaving the window change anything.
-bool PanelFollowsPointer(const CDevicePanel& panel)
-{
-    const CKeyboardZoneStrip* strip = panel.GetZoneStrip();
-    return panel.IsDragging() || panel.IsBandActive() || panel.GetHoveredIndex() != -1 ||
-           !panel.GetPointerTarget().empty() || panel.GetListenSwitch().IsHovered() ||
-           panel.GetSendSwitch().IsHovered() || panel.GetZonesSwitch().IsHovered() ||
-           (strip != nullptr && strip->IsDraggingZone());
-}
-
 // Every modal dialog (message boxes and file dialogs included) hands the keyboard back to the
 // panel when it closes.
 class CPanelFocusHook : public wxModalDialogHook
@@ -113,7 +101,7 @@ void CMainFrame::IdleTick()
         return;
     // Reading the pointer asks the X server: it is read only while a press inside the window or
     // something on the panel needs it, so that a tick in which nothing happens costs nothing.
-    if (IsShown() && (m_bButtonDownInside || PanelFollowsPointer(*m_pPanel)))
+    if (IsShown() && (m_bButtonDownInside || m_pPanel->FollowsPointer()))
         TrackPointer();
 
     if (m_pPanel->Animate(static_cast<int>(m_stopWatch.Time())))

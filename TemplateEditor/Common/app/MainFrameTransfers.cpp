@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 
 #include "app/EditorApp.h"
+#include "app/PanelView.h"
 #include "app/Preferences.h"
 #include "midi/MIDIDeviceManager.h"
 #include "midi/MIDIMessageString.h"
@@ -14,7 +15,6 @@
 #include "model/TemplateLoading.h"
 #include "model/TemplateTypeDetection.h"
 #include "transfers/OldOSDialog.h"
-#include "view/DevicePanel.h"
 
 void CMainFrame::StopListening(bool report)
 {

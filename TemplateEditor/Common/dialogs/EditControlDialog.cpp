@@ -30,7 +30,7 @@ const wxWindowID kSettingsWindowId = 10007;
 }
 
 CEditControlDialog::CEditControlDialog(wxWindow* parent)
-    : wxFrame(parent, kSettingsWindowId, wxGetTranslation(" Control settings"), wxDefaultPosition,
+    : CSettingsWindow(parent, kSettingsWindowId, wxGetTranslation(" Control settings"), wxDefaultPosition,
               wxSize(-1, -1),
               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT |
                   wxTAB_TRAVERSAL | wxWANTS_CHARS,

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include <wx/frame.h>
-
+#include "app/SettingsWindow.h"
 #include "model/PanelBuilder.h"
 
 class CPlacedControl;
@@ -16,9 +15,8 @@ class wxShowEvent;
 // and becoming hidden empties it (which drops the main frame's observers, which point at its
 // panels).
 //
-// Every operation the application library calls is virtual, so that library needs no symbol of
-// this one.
-class CEditControlDialog : public wxFrame
+// The main frame and the application reach it through CSettingsWindow (app/SettingsWindow.h).
+class CEditControlDialog : public CSettingsWindow
 {
 public:
     // For dynamic creation only; the program uses the constructor with a parent.
@@ -27,22 +25,22 @@ public:
 
     // The control whose settings the window shows (not owned, only compared); null empties the
     // window and clears the main frame's value observer and action observers.
-    virtual void SetControl(CPlacedControl* control);
+    void SetControl(CPlacedControl* control) override;
     CPlacedControl* GetControl() const { return m_pControl; }
-    int GetControlIndex() const { return m_index; }
+    int GetControlIndex() const override { return m_index; }
 
     // Hiding first commits the number field being edited, so that its edit goes to the template
     // it belongs to (the window is hidden before another template becomes current).
     bool Show(bool show = true) override;
 
     // Points the window at the control and reloads its panels' fields.
-    virtual void RefreshPanels(CPlacedControl* control);
+    void RefreshPanels(CPlacedControl* control) override;
     // Every panel loads its fields from the control state again (after a change of the template's
     // groups, say).
-    virtual void ReloadPanels();
+    void ReloadPanels() override;
     // Hides (so empties) the window, points it at the control, destroys its panels, adds the
     // builder's stack (none for eNoPanels), fits and shows it.
-    virtual void RebuildPanels(CPlacedControl* control, ePanelBuilder builder);
+    void RebuildPanels(CPlacedControl* control, ePanelBuilder builder) override;
 
 private:
     void OnCloseWindow(wxCloseEvent& event);

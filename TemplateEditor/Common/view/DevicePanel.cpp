@@ -14,7 +14,7 @@
 #include "app/MainFrame.h"
 #include "app/MenuIds.h"
 #include "app/Preferences.h"
-#include "dialogs/EditControlDialog.h"
+#include "app/SettingsWindow.h"
 #include "midi/MIDIDeviceManager.h"
 #include "model/BaseControlState.h"
 #include "model/EditorTemplate.h"
@@ -197,6 +197,13 @@ wxString CDevicePanel::GetSelectionInfoText()
 void CDevicePanel::ShowSelectionInfo()
 {
     wxMessageBox(GetSelectionInfoText(), "Selection info", wxOK | wxCENTRE, nullptr);
+}
+
+bool CDevicePanel::FollowsPointer() const
+{
+    return IsDragging() || IsBandActive() || GetHoveredIndex() != -1 || !GetPointerTarget().empty() ||
+           GetListenSwitch().IsHovered() || GetSendSwitch().IsHovered() || GetZonesSwitch().IsHovered() ||
+           (m_pZoneStrip != nullptr && m_pZoneStrip->IsDraggingZone());
 }
 
 // --- Keyboard zones, MIDI and the wheel ----------------------------------------------------------

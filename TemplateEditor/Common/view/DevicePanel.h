@@ -7,6 +7,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include "app/PanelView.h"
 #include "model/Selection.h"
 #include "view/AnimatedButton.h"
 #include "view/FrameButton.h"
@@ -26,8 +27,8 @@ class wxWindow;
 // and opening the settings window.
 //
 // It is not a window of its own: the main frame owns it and repaints when an operation returns
-// true. Every operation the frame calls is virtual (or inline), so that the frame's library needs
-// no symbol of this one. The edition's class adds the current template and the layout.
+// true. The frame reaches it through IPanelView (app/PanelView.h), whose operations it overrides
+// here. The edition's class adds the current template and the layout.
 //
 // Units with keyboard zones (the device profile's HasKeyboardZones) get a keyboard-zone strip
 // (view/KeyboardZoneStrip.h) whose layout shows the keyboard: the strip then gets the mouse
@@ -35,7 +36,7 @@ class wxWindow;
 // has no zones, so the keyboard is never shown and incoming MIDI messages never change the
 // panel. Expanding panes
 // (view/ExpandPane.h) get the first look at every event; this edition creates none.
-class CDevicePanel
+class CDevicePanel : public IPanelView
 {
 public:
     CDevicePanel();
@@ -119,6 +120,8 @@ public:
     bool IsBandActive() const { return m_bBandActive; }
     const wxRect& GetBandRect() const { return m_bandRect; }
     int GetHoveredIndex() const { return m_hoveredIndex; }
+    // A drag, a rubber band, a hovered control or switch, or a zone drag on the strip.
+    virtual bool FollowsPointer() const;
     bool IsBuilt() const { return m_bBuilt; }
     const CAnimatedButton& GetListenSwitch() const { return m_listenSwitch; }
     const CAnimatedButton& GetSendSwitch() const { return m_sendSwitch; }
