@@ -1,8 +1,6 @@
 #include "support/RealInput.h"
 
 #include <wx/app.h>
-#include <wx/evtloop.h>
-#include <wx/stopwatch.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -10,33 +8,21 @@
 
 #include "support/TestApp.h"
 
+// An event loop that runs for the time, not a yield: a yield goes on while events are pending,
+// and the editor's tick timer makes one pending every 20 ms, sooner than a slow machine (or a
+// sanitizer build) gets through a tick and a repaint.
 void SettleInput(int milliseconds)
 {
-    const wxStopWatch clock;
-    do
-    {
-        wxYield();
-        wxMilliSleep(10);
-    } while (clock.Time() < milliseconds);
+    GetTestApp().RunEventLoopFor(milliseconds);
 }
 
 void SettleInputWithoutIdle(int milliseconds)
 {
-    // The tick timer still fires: its ticks are held meanwhile. A plain yield would run an idle
-    // pass too.
+    // The tick timer still fires: its ticks are held meanwhile.
     CTestApp& app = GetTestApp();
     const bool wereHeld = app.AreTicksHeld();
     app.HoldTicks(true);
-    const long inputAndDrawing = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT;
-    const wxStopWatch clock;
-    do
-    {
-        if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
-            active->YieldFor(inputAndDrawing);
-        else
-            wxGUIEventLoop().YieldFor(inputAndDrawing);
-        wxMilliSleep(10);
-    } while (clock.Time() < milliseconds);
+    app.RunEventLoopFor(milliseconds);
     app.HoldTicks(wereHeld);
 }
 

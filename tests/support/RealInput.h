@@ -17,11 +17,10 @@ class wxTopLevelWindow;
 class wxWindow;
 
 // Lets the X server and the event loop deliver what is pending (keys, clicks, focus changes,
-// repaints) for about the given time. The editor's ticks and the event loop's idle passes run
-// meanwhile.
+// repaints) for about the given time. The editor's ticks run meanwhile.
 void SettleInput(int milliseconds = 200);
-// The same without ticks and idle passes: input and drawing are handled, the editor's tick does
-// not come, as when the user is quicker than the next tick.
+// The same without ticks: input and drawing are handled, the editor's tick does not come, as when
+// the user is quicker than the next tick.
 void SettleInputWithoutIdle(int milliseconds);
 
 // Shows and raises the window, puts the pointer over target and gives target the keyboard; true

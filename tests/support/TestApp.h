@@ -10,7 +10,6 @@
 
 #include "edition/TrivexQXVentoEditorApp.h"
 
-class wxEventLoopBase;
 
 // The application object of the tests: the edition's own class, with a message box that records
 // what it was asked to show and answers from a script instead of waiting for a user.
@@ -36,10 +35,10 @@ public:
     // loop of a modal box would (RunEventLoopFor, say). Empty: nothing.
     void SetMessageHook(std::function<void()> hook) { m_messageHook = std::move(hook); }
 
-    // The ticks of the periodic work, as the running program has them: its timer fires while an
-    // event loop runs. WaitForTick runs one until the next tick has run; false when none came
-    // within five seconds (or the timer is not running). RunEventLoopFor runs one for a while,
-    // as a modal dialog would.
+    // The ticks of the periodic work, as the running program has them: its timer fires while the
+    // event loop runs. WaitForTick runs the loop until the next tick has run; false when none came
+    // within five seconds (or the timer is not running). RunEventLoopFor runs it for a while, as a
+    // modal dialog's loop would run while the user looks at it.
     bool WaitForTick();
     void RunEventLoopFor(int milliseconds);
     bool IsTicking() const { return CTrivexQXVentoEditorApp::IsTicking(); }
@@ -166,7 +165,6 @@ private:
     std::map<eProfileSwitch, bool> m_profileSwitches;
     long m_ticksRun = 0;
     bool m_bTicksHeld = false;
-    wxEventLoopBase* m_pTickWaiter = nullptr; // the loop WaitForTick runs
 };
 
 // The test application object that the test main installed.
