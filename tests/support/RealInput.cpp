@@ -1,6 +1,7 @@
 #include "support/RealInput.h"
 
 #include <wx/app.h>
+#include <wx/stopwatch.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -24,6 +25,29 @@ void SettleInputWithoutIdle(int milliseconds)
     app.HoldTicks(true);
     app.RunEventLoopFor(milliseconds);
     app.HoldTicks(wereHeld);
+}
+
+bool SettleInputUntil(const std::function<bool()>& done, int limitMilliseconds)
+{
+    const wxStopWatch clock;
+    while (!done())
+    {
+        if (clock.Time() >= limitMilliseconds)
+            return false;
+        GetTestApp().RunEventLoopFor(10);
+    }
+    return true;
+}
+
+bool WaitUntilOnScreen(wxWindow* window)
+{
+    if (window == nullptr)
+        return false;
+    wxGetTopLevelParent(window)->Raise();
+    if (!SettleInputUntil([window] { return window->IsShownOnScreen(); }, 5000))
+        return false;
+    SettleInput(300); // the first exposures and the pointer's crossing events
+    return true;
 }
 
 bool GiveKeyboardTo(wxTopLevelWindow* window, wxWindow* target)
@@ -83,12 +107,34 @@ void PointAt(wxWindow* window, const wxPoint& point)
     SettleInput(100);
 }
 
-void ClickAt(wxWindow* window, const wxPoint& point)
+void ClickAt(wxWindow* window, const wxPoint& point, int modifiers)
 {
     PointAt(window, point);
     wxUIActionSimulator mouse;
-    mouse.MouseClick();
+    if (modifiers == wxMOD_NONE)
+    {
+        mouse.MouseClick();
+        SettleInput(150);
+        return;
+    }
+    if (modifiers & wxMOD_CONTROL)
+        mouse.KeyDown(WXK_CONTROL);
+    if (modifiers & wxMOD_SHIFT)
+        mouse.KeyDown(WXK_SHIFT);
+    mouse.MouseDown();
+    SettleInput(80);
+    mouse.MouseUp();
+    if (modifiers & wxMOD_SHIFT)
+        mouse.KeyUp(WXK_SHIFT);
+    if (modifiers & wxMOD_CONTROL)
+        mouse.KeyUp(WXK_CONTROL);
     SettleInput(150);
+}
+
+void ClickOn(wxWindow* window, int modifiers)
+{
+    const wxSize size = window->GetClientSize();
+    ClickAt(window, wxPoint(size.GetWidth() / 2, size.GetHeight() / 2), modifiers);
 }
 
 namespace
