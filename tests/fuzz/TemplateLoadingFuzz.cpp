@@ -41,9 +41,9 @@ void FuzzOneInput(const std::uint8_t* data, std::size_t size)
     if (!loaded)
         return;
 
-    // Into a new template, as opening the saved file does: loading validates, and a template
-    // used before may hold what the message does not carry (an MMC control's off value, which a
-    // normal button's snapshot follows).
+    // Into a new template, as opening the saved file does: what the message does not carry (a
+    // display format the record cannot hold, an MMC control's channel group) stays as a new
+    // template has it, and loading validates.
     const std::unique_ptr<CEditorTemplate> again = NewEditionTemplate();
     bool convertedAgain = true;
     FUZZ_CHECK(LoadTemplateSysEx(encoded, *again, convertedAgain));
