@@ -304,7 +304,12 @@ TEST_F(EditsAcrossTemplates, RealMouseABandReleasedOverALitSwitchLeavesItAlone)
     EXPECT_EQ(*uploads, 1);
     m_hand.SetIdlePasses(true);
     SettleInput(200);
-    EXPECT_EQ(Status(), "Template dump completed");
+    // The pointer rests on the send switch: once the send is done, the switch's own text may have
+    // taken the status bar's place.
+    const wxString status = Status();
+    EXPECT_TRUE(status == "Template dump completed" ||
+                status == "Send switch: off. Click to send the current template to the unit.")
+        << status;
     EXPECT_FALSE(Panel().GetSendSwitch().IsOn());
     ASSERT_EQ(m_midi->GetSent(m_unitIn).size(), 1u);
     EXPECT_EQ(m_midi->GetSent(m_unitIn).front(), m_fileBytes);

@@ -103,17 +103,49 @@ TEST_F(MainFrameTransfers, UploadSendsTheCurrentTemplateAsASingleTemplate)
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(MainFrameTransfers, ASendTheSystemRefusesIsReportedAsFailed)
+// A send the system refuses, and one to a unit unplugged after its port opened (a send that would
+// go nowhere): both are reported as failed, and nothing says the dump was completed.
+TEST_F(MainFrameTransfers, ASendThatCannotReachTheUnitIsReportedAsFailed)
 {
     ASSERT_TRUE(RunNewCommand(m_frame));
-    m_midi->SetCompletion(CVirtualMIDIBackend::eCompletion::Refused);
-    RunMenuCommand(m_frame, kIdUpload);
-    m_session.Idle();
+    for (bool unplugged : {false, true})
+    {
+        SCOPED_TRACE(unplugged ? "unplugged" : "refused");
+        GetTestApp().ClearMessages();
+        if (unplugged)
+        {
+            m_midi->SetCompletion(CVirtualMIDIBackend::eCompletion::Immediate);
+            m_midi->RemoveEndpoint(m_unitIn);
+        }
+        else
+        {
+            m_midi->SetCompletion(CVirtualMIDIBackend::eCompletion::Refused);
+        }
+        RunMenuCommand(m_frame, kIdUpload);
+        m_session.Idle();
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].text,
+                  "Template dump failed!  Perhaps the USB connection to the Trivex Vento QX was lost, or the driver "
+                  "is in use by another application.\n\nClose all other MIDI applications and try again.");
+        EXPECT_EQ(Status(), "Template dump failed!");
+    }
+    EXPECT_TRUE(m_midi->GetSent(m_unitIn).empty());
+}
+
+// While the frame listens, the unit's output goes: the idle passes' port check brings the notice
+// (before, nothing showed while listening).
+TEST_F(MainFrameTransfers, AnInputUnpluggedWhileListeningBringsTheDeviceLostNotice)
+{
+    GetTestApp().ResetDeviceLostNotice();
+    Listen();
+    m_midi->RemoveEndpoint(m_unitOut);
+    for (int pass = 0; pass < 201 && Messages().empty(); ++pass)
+        m_session.Idle();
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].text,
-              "Template dump failed!  Perhaps the USB connection to the Trivex Vento QX was lost, or the driver is "
-              "in use by another application.\n\nClose all other MIDI applications and try again.");
-    EXPECT_EQ(Status(), "Template dump failed!");
+    EXPECT_EQ(Messages()[0].text, "The input MIDI device is no longer accessible!\n\n"
+                                  "Please ensure the device is turned on and plugged in correctly, then restart the "
+                                  "editor");
+    EXPECT_TRUE(IsListeningForSysEx()) << "the user ends the listen";
 }
 
 TEST_F(MainFrameTransfers, UploadStopsAListen)

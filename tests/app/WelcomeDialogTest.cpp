@@ -44,14 +44,11 @@ ModalDialogScript::Answer Choose(const char* task, bool dontShowAgain)
     };
 }
 
-// Lets the X server and the dialog's event loop deliver what is pending.
+// Lets the X server and the dialog's event loop deliver what is pending (an event loop for a fifth
+// of a second, not a yield: see SettleInput).
 void Settle()
 {
-    for (int i = 0; i < 20; ++i)
-    {
-        wxYield();
-        wxMilliSleep(10);
-    }
+    GetTestApp().RunEventLoopFor(200);
 }
 
 class WelcomeDialog : public ::testing::Test

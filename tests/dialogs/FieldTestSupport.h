@@ -17,6 +17,7 @@
 #include "model/PlacedControl.h"
 #include "model/SysExHeader.h"
 #include "model/TemplateLocalData.h"
+#include "support/TestApp.h"
 
 class CFourControlTemplate : public CEditorTemplate
 {
@@ -94,14 +95,11 @@ inline bool TypeKey(wxTextCtrl* field, wxChar key)
     return true;
 }
 
-// Lets the X server and the event loop deliver what is pending (simulated keys, focus changes).
+// Lets the X server and the event loop deliver what is pending (simulated keys, focus changes),
+// for a fifth of a second (an event loop, not a yield: see SettleInput).
 inline void Settle()
 {
-    for (int i = 0; i < 20; ++i)
-    {
-        wxYield();
-        wxMilliSleep(10);
-    }
+    GetTestApp().RunEventLoopFor(200);
 }
 
 // Shows the frame and gives the field the keyboard with its text selected, so that simulated

@@ -38,9 +38,14 @@ void CheckHeader(const CSysExStream& stream, std::size_t start)
 // of data bytes. That encoding decodes again to the same bytes.
 void CheckTemplates(const CSysExStream& stream, std::size_t start, bool bulkStreamMode)
 {
+    // One template of each kind decodes every input, over whatever the inputs before left in it;
+    // what it wrote decodes again into a new one.
+    static std::unique_ptr<CEditorTemplate> units[eDeviceInvalid];
     for (int kind = eDeviceTrivex; kind < eDeviceInvalid; ++kind)
     {
-        const std::unique_ptr<CEditorTemplate> unit(CreateTemplateOfKind(static_cast<eDeviceType>(kind)));
+        if (!units[kind])
+            units[kind].reset(CreateTemplateOfKind(static_cast<eDeviceType>(kind)));
+        CEditorTemplate* const unit = units[kind].get();
         if (!unit)
             continue; // a kind whose class this build does not have
         std::size_t position = start;
@@ -78,8 +83,7 @@ void FuzzOneInput(const std::uint8_t* data, std::size_t size)
     if (size > 0)
         ++data, --size;
     CSysExStream stream;
-    for (std::size_t i = 0; i < size; ++i)
-        stream.PushByte(data[i]);
+    stream.Append(data, size);
 
     const eDeviceType kind = DetectTemplateType(stream);
     FUZZ_CHECK(kind >= eDeviceTrivex && kind <= eDeviceInvalid);

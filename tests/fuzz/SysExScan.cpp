@@ -1,31 +1,38 @@
 #include "SysExScan.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "model/SysExStream.h"
 
-std::vector<std::vector<unsigned char>> ScanSysExMessages(const std::uint8_t* data, std::size_t size)
+std::vector<std::vector<unsigned char>> ScanSysExMessages(const std::uint8_t* data, std::size_t size,
+                                                          eCutShort cutShort)
 {
     std::vector<std::vector<unsigned char>> messages;
-    std::size_t i = 0;
-    for (;;)
+    const std::uint8_t* const end = data + size;
+    for (const std::uint8_t* from = data; from != end;)
     {
-        while (i < size && data[i] != CSysExStream::kStart)
-            ++i;
-        if (i == size)
-            return messages;
-        std::vector<unsigned char> message;
-        bool complete = false;
-        for (; i < size && !complete; ++i)
+        const void* start = std::memchr(from, CSysExStream::kStart, static_cast<std::size_t>(end - from));
+        if (start == nullptr)
+            break;
+        from = static_cast<const std::uint8_t*>(start);
+        const void* last = std::memchr(from, CSysExStream::kEnd, static_cast<std::size_t>(end - from));
+        const bool complete = last != nullptr;
+        const std::uint8_t* const next = complete ? static_cast<const std::uint8_t*>(last) + 1 : end;
+        if (!complete && cutShort == eCutShort::Drop)
+            break;
+        // The masking rule of every message the program reads, byte by byte.
+        std::vector<unsigned char> message(from, next);
+        for (unsigned char& byte : message)
         {
-            const unsigned char byte = data[i];
-            complete = byte == CSysExStream::kEnd;
-            message.push_back(byte == CSysExStream::kStart || complete || byte < 0x80 ? byte : 0);
+            if ((byte & 0x80) != 0 && byte != CSysExStream::kStart && byte != CSysExStream::kEnd)
+                byte = 0;
         }
-        if (!complete)
-            return messages;
-        messages.push_back(message);
+        messages.push_back(std::move(message));
+        from = next;
     }
+    return messages;
 }
 
 bool IsValidScannedMessage(const std::vector<unsigned char>& message)

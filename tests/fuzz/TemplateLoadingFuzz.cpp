@@ -1,7 +1,7 @@
 // Loading any message as a template, as opening a file or receiving a dump does: whatever the
 // unit kind the header names, the template loaded into a fresh template of this edition, or
-// converted into one, encodes to a valid message of 4112 bytes that loads again, unconverted, and
-// encodes to the same bytes.
+// converted into one, encodes to a valid message of 4112 bytes that loads again, unconverted,
+// into any template of this edition, and encodes to the same bytes.
 #include <memory>
 
 #include "FuzzHarness.h"
@@ -24,8 +24,7 @@ void FuzzOneInput(const std::uint8_t* data, std::size_t size)
 {
     // The bytes as a file or the MIDI input hands them on: bit 7 cleared except on 0xF0 and 0xF7.
     CSysExStream message;
-    for (std::size_t i = 0; i < size; ++i)
-        message.PushByte(data[i]);
+    message.Append(data, size);
 
     const std::unique_ptr<CEditorTemplate> target = NewEditionTemplate();
     bool converted = false;
@@ -42,7 +41,9 @@ void FuzzOneInput(const std::uint8_t* data, std::size_t size)
     if (!loaded)
         return;
 
-    const std::unique_ptr<CEditorTemplate> again = NewEditionTemplate();
+    // Loaded again into one template for every run: what an earlier load left in it changes
+    // nothing of what a saved template reads back as.
+    static const std::unique_ptr<CEditorTemplate> again = NewEditionTemplate();
     bool convertedAgain = true;
     FUZZ_CHECK(LoadTemplateSysEx(encoded, *again, convertedAgain));
     FUZZ_CHECK(!convertedAgain);

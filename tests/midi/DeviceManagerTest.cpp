@@ -171,6 +171,70 @@ TEST_F(DeviceManager, ADeviceThatHasGoneSinceTheStartCannotBeOpened)
     EXPECT_FALSE(SendSysExDump(Stream({0xF0, 0xF7}), &listener));
 }
 
+// A new device opens before the old one closes: one that cannot be opened leaves the port in use
+// open and selected.
+TEST_F(DeviceManager, ADeviceThatCannotBeOpenedLeavesThePortInUse)
+{
+    StartWithUnit();
+    backend->SetOpenFails(otherSource, true);
+    backend->SetOpenFails(otherDestination, true);
+    EXPECT_FALSE(SelectMIDIInput(1));
+    EXPECT_FALSE(SelectMIDIOutput(3));
+    EXPECT_EQ(GetSelectedMIDIInput(), 0);
+    EXPECT_EQ(GetSelectedMIDIOutput(), 2);
+    EXPECT_EQ(backend->GetOpenConnectionCount(), 2);
+    ASSERT_TRUE(SendSysExDump(Stream({0xF0, 0x01, 0xF7}), &listener));
+    PollMIDI();
+    EXPECT_EQ(backend->GetSent(unitDestination).size(), 1u);
+    ASSERT_TRUE(ListenForSysEx(&listener, nullptr));
+    FromUnit({{0xF0, 0x02, 0xF7}});
+    PollMIDI();
+    EXPECT_EQ(listener.received.size(), 1u);
+    for (int tick = 1; tick <= 201; ++tick)
+        ASSERT_TRUE(PollMIDI()) << tick;
+
+    backend->SetOpenFails(otherSource, false);
+    EXPECT_TRUE(SelectMIDIInput(1));
+    EXPECT_EQ(backend->GetOpenConnectionCount(), 2) << "the old input closed once the new one was open";
+}
+
+// A unit unplugged after its ports opened: a send to it fails and sends nothing, and the port
+// check finds the input gone, while idle and while a receive waits.
+TEST_F(DeviceManager, AUnitUnpluggedAfterItsPortsOpenedIsFoundGone)
+{
+    StartWithUnit();
+    backend->RemoveEndpoint(unitDestination);
+    ASSERT_TRUE(SendSysExDump(Stream({0xF0, 0x01, 0xF7}), &listener)); // the port is still open
+    PollMIDI();
+    EXPECT_EQ(log, (Log{"started", "failed"}));
+    EXPECT_TRUE(backend->GetSent(unitDestination).empty());
+    ASSERT_TRUE(SendSysExDump(Stream({0xF0, 0x02, 0xF7}), &listener));
+    PollMIDI();
+    EXPECT_EQ(log.back(), "failed") << "gone for good";
+
+    for (bool receiving : {false, true})
+    {
+        SCOPED_TRACE(receiving ? "receiving" : "idle");
+        ShutdownMIDI();
+        backend = std::make_shared<CVirtualMIDIBackend>();
+        SetUp();
+        StartWithUnit();
+        if (receiving)
+        {
+            ASSERT_TRUE(ListenForSysEx(&listener, &listener));
+        }
+        for (int tick = 1; tick <= 201; ++tick)
+            ASSERT_TRUE(PollMIDI()) << tick; // the unit is there
+        backend->RemoveEndpoint(unitSource);
+        int lostAt = 0;
+        for (int tick = 1; tick <= 201 && lostAt == 0; ++tick)
+            if (!PollMIDI())
+                lostAt = tick;
+        EXPECT_EQ(lostAt, 201);
+        EXPECT_EQ(IsListeningForSysEx(), receiving) << "the receive goes on until its listener ends it";
+    }
+}
+
 // --- Sending -----------------------------------------------------------------------------------
 
 TEST_F(DeviceManager, ASendGoesOutOnTheNextTick)

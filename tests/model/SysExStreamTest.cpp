@@ -88,3 +88,67 @@ TEST(SysExStream, EqualityComparesSizeAndBytes)
     EXPECT_NE(PushedStream({0xF0, 0x01, 0xF7}), PushedStream({0xF0, 0x02, 0xF7}));
     EXPECT_NE(PushedStream({0xF0, 0x01}), PushedStream({0xF0, 0x01, 0x00}));
 }
+
+// The operations that look at eight bytes at a time answer as a byte-by-byte look does, wherever
+// in a word the byte that matters stands and whatever the length's remainder.
+TEST(SysExStream, WordwiseOperationsMatchTheByteRule)
+{
+    const unsigned char kOdd[] = {0x80, 0xF0, 0xF7, 0xFF, 0x01};
+    for (std::size_t length = 0; length <= 19; ++length)
+    {
+        EXPECT_FALSE(RawStream(Bytes(length, 0x00)).HasNonNullByte()) << "length " << length;
+        for (std::size_t at = 0; at < length; ++at)
+        {
+            for (unsigned char odd : kOdd)
+            {
+                Bytes bytes(length, 0x00);
+                bytes[at] = odd;
+                const std::string where = "length " + std::to_string(length) + ", byte " + std::to_string(at) + " = " +
+                                          std::to_string(odd);
+
+                CSysExStream pushed;
+                for (unsigned char byte : bytes)
+                    pushed.PushByte(byte);
+                CSysExStream appended = PushedStream({0x11});
+                appended.Append(bytes.data(), bytes.size());
+                Bytes expected = {0x11};
+                expected.insert(expected.end(), pushed.GetBytes().begin(), pushed.GetBytes().end());
+                EXPECT_EQ(appended.GetBytes(), expected) << where;
+                EXPECT_TRUE(RawStream(bytes).HasNonNullByte()) << where;
+
+                const bool inside = at > 0 && at + 1 < length;
+                const bool high = (odd & 0x80) != 0;
+                EXPECT_EQ(RawStream(bytes).HasDataBytesOnlyInside(), !(inside && high)) << where;
+                Bytes data = bytes;
+                if (inside && high)
+                    data[at] = 0;
+                EXPECT_EQ(RawStream(bytes).WithDataBytesOnlyInside().GetBytes(), data) << where;
+
+                Bytes framed = bytes;
+                framed.insert(framed.begin(), 0xF0);
+                framed.push_back(0xF7);
+                const bool examined = at + 1 >= 4; // bytes 1-3 of a message are not examined
+                EXPECT_EQ(RawStream(framed).IsValid(), framed.size() > 4 && !(examined && high)) << where;
+            }
+        }
+    }
+}
+
+TEST(SysExStream, DataBytesAndRoomForARecord)
+{
+    const struct
+    {
+        int value;
+        unsigned char written;
+    } values[] = {{0, 0}, {0x7F, 0x7F}, {0x80, 0}, {0xF0, 0}, {0xF7, 0}, {-1, 0}, {300, 0}, {0x12, 0x12}};
+    for (const auto& v : values)
+        EXPECT_EQ(CSysExStream::DataByte(v.value), v.written) << v.value;
+
+    CSysExStream stream = PushedStream({0xF0, 0x01});
+    unsigned char* const record = stream.Extend(3);
+    EXPECT_EQ(stream.GetBytes(), (Bytes{0xF0, 0x01, 0x00, 0x00, 0x00})) << "the room is zeroed";
+    record[2] = CSysExStream::DataByte(0x42);
+    EXPECT_EQ(stream.GetBytes(), (Bytes{0xF0, 0x01, 0x00, 0x00, 0x42}));
+    stream.Resize(2);
+    EXPECT_EQ(stream.GetBytes(), (Bytes{0xF0, 0x01}));
+}

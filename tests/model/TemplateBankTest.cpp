@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/filename.h>
 
 #include "model/DeviceProfile.h"
 #include "model/ModelServices.h"
+#include "TemplateSnapshot.h"
+#include "model/BaseControlState.h"
 #include "model/QRackTemplate.h"
 #include "model/TemplateBank.h"
 #include "support/ScratchFolder.h"
@@ -230,4 +234,109 @@ TEST(TemplateBank, IndicesOutsideTheBankDoNothing)
     }
     EXPECT_FALSE(bank.IsModified());
     EXPECT_EQ(bank.GetEntry(0)->ToSysEx(), DefaultEntryMessage(0));
+}
+
+namespace
+{
+// Everything an entry shows: each state field by field, the message, the loaded message and its
+// mask, the history.
+struct EntryView
+{
+    TemplateSnapshot snapshot;
+    CSysExStream saved;
+    CSysExStream raw;
+    CSysExStream mask;
+    bool saveMarked;
+    bool canUndo;
+};
+
+EntryView View(CTrivexQXTemplate& entry)
+{
+    return {TakeSnapshot(entry), entry.ToSysEx(), entry.GetRawBytes(), entry.GetMask(), entry.IsSaved(), entry.CanUndo()};
+}
+
+void ExpectSameEntry(CTrivexQXTemplate& actual, CTrivexQXTemplate& expected, const std::string& where)
+{
+    const EntryView a = View(actual);
+    const EntryView e = View(expected);
+    EXPECT_TRUE(SameTemplate(e.snapshot, a.snapshot)) << where;
+    EXPECT_EQ(a.saved, e.saved) << where;
+    EXPECT_EQ(a.raw, e.raw) << where;
+    EXPECT_EQ(a.mask, e.mask) << where;
+    EXPECT_EQ(a.saveMarked, e.saveMarked) << where;
+    EXPECT_EQ(a.canUndo, e.canUndo) << where;
+}
+
+// Messages that take an entry through what the message format cannot carry back: an MMC control
+// (whose off value the record does not hold) and a display format the record cannot hold; clean,
+// with a start byte among the data, with a high byte, and cut off before its closing byte.
+std::vector<std::pair<std::string, CSysExStream>> AwkwardMessages()
+{
+    CTrivexQXTemplate source;
+    source.SetName("Awkward");
+    source.GetControlState(30)->SetControlType(eMIDIMMC, false);
+    source.GetControlState(31)->SetControlType(eMIDICC, false);
+    source.GetControlState(31)->SetDisplayFormat(static_cast<eDisplayFormat>(9));
+    source.GetControlState(31)->SetOffValue(300, false);
+    std::vector<unsigned char> bytes = source.BuildSysEx().GetBytes();
+    bytes[CTrivexQXTemplate::kSysExSize - 1 - 41 * 58 + 15] = 12; // a display format no record holds
+    std::vector<unsigned char> framing = bytes; // a 0xF7 would end the message in a file
+    framing[1300] = 0xF0;
+    framing[2000] = 0xF0;
+    std::vector<unsigned char> high = bytes; // which a file read masks
+    high[900] = 0x93;
+    std::vector<unsigned char> cutOff = bytes;
+    cutOff.back() = 0x05;
+    std::vector<unsigned char> other = NamedMessage("Plain", 3).GetBytes();
+    return {{"clean", RawStream(bytes)},       {"a framing byte inside", RawStream(framing)},
+            {"a high byte inside", RawStream(high)}, {"no closing byte", RawStream(cutOff)},
+            {"a plain one after", RawStream(other)}, {"the awkward one again", RawStream(framing)}};
+}
+} // namespace
+
+// The bank decodes a message straight into its entry where that gives what copying a template
+// decoded from the message gave (the copy of a temporary), and copies the temporary otherwise:
+// either way the entry is what the copy made of it, whatever it held before.
+TEST(TemplateBank, AnEntryLoadsAsTheCopyOfADecodedTemplateDoes)
+{
+    ScratchFolder folder;
+    CTemplateBank bank;
+    CTemplateBank reference;
+    for (const auto& [name, message] : AwkwardMessages())
+    {
+        std::size_t offset = 0;
+        ASSERT_TRUE(bank.LoadEntryFromFile(6, SaveMessages(folder, {message}), offset)) << name;
+        CTrivexQXTemplate decoded;
+        std::size_t position = 0;
+        ASSERT_TRUE(decoded.FromSysEx(message, position)) << name;
+        Entry(reference, 6).Assign(decoded);
+        ExpectSameEntry(Entry(bank, 6), Entry(reference, 6), name);
+
+        // And a copy of another template into the bank.
+        ASSERT_TRUE(bank.SetEntry(&decoded, 7)) << name;
+        CTrivexQXTemplate copy;
+        copy.Assign(decoded);
+        Entry(reference, 7).Assign(copy);
+        Entry(reference, 7).SetTemplateNumber(7);
+        Entry(reference, 7).SetBulkFlag(true);
+        ExpectSameEntry(Entry(bank, 7), Entry(reference, 7), name + ", copied");
+    }
+}
+
+// The entry takes what one read of the file gives: a message that the end of the file cuts off
+// right before its 0xF7 still has a template's size, and the closing byte is never examined.
+TEST(TemplateBank, AMessageCutOffBeforeItsClosingByteStillLoads)
+{
+    ScratchFolder folder;
+    std::vector<unsigned char> bytes = NamedMessage("Cut", 2).GetBytes();
+    bytes.back() = 0x05;
+    const std::string path = folder / "cut.blk";
+    WriteBytes(path, bytes);
+    CTemplateBank bank;
+    std::size_t offset = 0;
+    ASSERT_TRUE(bank.LoadEntryFromFile(0, wxString::FromUTF8(path.c_str()), offset));
+    EXPECT_EQ(offset, bytes.size());
+    EXPECT_EQ(Entry(bank, 0).GetLocalData().GetName(), "Cut");
+    EXPECT_EQ(bank.GetEntry(0)->ToSysEx().GetBytes().back(), 0xF7) << "saved whole";
+    EXPECT_FALSE(bank.LoadEntryFromFile(1, wxString::FromUTF8(path.c_str()), offset));
 }

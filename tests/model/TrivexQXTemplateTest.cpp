@@ -369,11 +369,29 @@ TEST(TrivexQXTemplate, ParseChecksSizeAndKindOnly)
                  {"4113 bytes", longer, false},
                  {"kind 0", kind0, false},
                  {"wrong closing byte", badEnd, true}};
+    std::vector<unsigned char> foreign = bytes;
+    foreign[2] = 0x21;
+    std::vector<unsigned char> startInHeader = bytes;
+    startInHeader[1] = 0xF0; // would read as the 0x00 it stands for, were it taken as data
+    const struct
+    {
+        const char* name;
+        const std::vector<unsigned char>& bytes;
+        bool accepted;
+    } more[] = {{"another maker", foreign, false}, {"0xF0 in the maker's id", startInHeader, false}};
     for (const auto& c : cases)
     {
         CTrivexQXTemplate qx;
         std::size_t position = 0;
         EXPECT_EQ(qx.ParseSysEx(RawStream(c.bytes), position), c.accepted) << c.name;
+        EXPECT_EQ(CTrivexQXTemplate::IsTemplateMessage(RawStream(c.bytes)), c.accepted) << c.name;
+    }
+    for (const auto& c : more)
+    {
+        CTrivexQXTemplate qx;
+        std::size_t position = 0;
+        EXPECT_EQ(qx.ParseSysEx(RawStream(c.bytes), position), c.accepted) << c.name;
+        EXPECT_EQ(CTrivexQXTemplate::IsTemplateMessage(RawStream(c.bytes)), c.accepted) << c.name;
     }
 
     // A message of another kind leaves its header in the template.
@@ -385,6 +403,59 @@ TEST(TrivexQXTemplate, ParseChecksSizeAndKindOnly)
     // Only from the start of the message.
     position = 1;
     EXPECT_FALSE(CTrivexQXTemplate().ParseSysEx(message, position));
+}
+
+// A damaged message may hold a 0xF0 or 0xF7 where a data byte belongs. Read as it stands, its bit
+// 7 went into a value (a 14-bit value took eight bits from its low byte), the save wrote that
+// value otherwise, and the saved file read back as yet another template.
+TEST(TrivexQXTemplate, AFramingByteAmongTheDataReadsAsZeroAndTheSaveReadsBackTheSame)
+{
+    CTrivexQXTemplate source;
+    CBaseControlState& button = *source.GetControlState(24);
+    button.SetControlType(eMIDICC, false);
+    button.SetName("Ab");
+    button.SetOffValue(3 * 128 + 5, false);
+    source.GetControlState(70)->SetDrumAutoOffTime(2 * 128 + 9);
+    source.SetTemplateNumber(9);
+    const std::vector<unsigned char> clean = source.BuildSysEx().GetBytes();
+
+    const struct
+    {
+        const char* name;
+        std::size_t offset;
+        unsigned char framing;
+        void (*check)(CTrivexQXTemplate&);
+    } cases[] = {
+        {"low byte of an off value", RecordOffset(24) + 10, 0xF0,
+         [](CTrivexQXTemplate& t) { EXPECT_EQ(t.GetControlState(24)->GetOffValue(), 3 * 128); }},
+        {"high byte of an off value", RecordOffset(24) + 9, 0xF7,
+         [](CTrivexQXTemplate& t) { EXPECT_EQ(t.GetControlState(24)->GetOffValue(), 5); }},
+        {"a drum auto-off time", 156, 0xF0,
+         [](CTrivexQXTemplate& t) { EXPECT_EQ(t.GetControlState(70)->GetDrumAutoOffTime(), 2 * 128); }},
+        {"the template number", 12, 0xF7, [](CTrivexQXTemplate& t) { EXPECT_EQ(t.GetHeader().GetTemplateNumber(), 0); }},
+        {"a name", RecordOffset(24) + 1, 0xF0,
+         [](CTrivexQXTemplate& t) { EXPECT_EQ(t.GetControlState(24)->GetName(), wxString("A", 1) + wxUniChar(0)); }},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<unsigned char> damaged = clean;
+        damaged[c.offset] = c.framing;
+        CTrivexQXTemplate loaded;
+        std::size_t position = 0;
+        ASSERT_TRUE(loaded.FromSysEx(RawStream(damaged), position)) << c.name;
+        c.check(loaded);
+
+        const CSysExStream saved = loaded.ToSysEx();
+        EXPECT_TRUE(saved.IsValid()) << c.name;
+        EXPECT_EQ(saved[c.offset], 0x00) << c.name;
+        EXPECT_EQ(Differences(saved, RawStream(damaged)), std::vector<std::size_t>{c.offset}) << c.name;
+        CTrivexQXTemplate reloaded;
+        position = 0;
+        ASSERT_TRUE(reloaded.FromSysEx(saved, position)) << c.name;
+        c.check(reloaded);
+        EXPECT_EQ(reloaded.ToSysEx(), saved) << c.name;
+        EXPECT_FALSE(reloaded.GetMask().HasNonNullByte()) << c.name;
+    }
 }
 
 TEST(TrivexQXTemplate, ControlIndices)

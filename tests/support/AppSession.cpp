@@ -72,7 +72,7 @@ std::shared_ptr<CVirtualMIDIBackend> CAppSession::NoDevices()
     return std::make_shared<CVirtualMIDIBackend>();
 }
 
-CAppSession::CAppSession(const std::vector<wxString>& arguments, std::shared_ptr<CVirtualMIDIBackend> midi,
+CAppSession::CAppSession(const std::vector<wxString>& arguments, std::shared_ptr<IMIDIBackend> midi,
                          const wxString& resourceFolder)
     : m_midi(std::move(midi))
 {

@@ -5,8 +5,9 @@
 
 #include <wx/string.h>
 
+#include "midi/VirtualMIDIBackend.h"
+
 class CMainFrame;
-class CVirtualMIDIBackend;
 
 // Runs the real start-up of the test application object (OnInit, with the given command-line
 // arguments after the program name) and, when it goes out of scope, closes the main window
@@ -15,14 +16,14 @@ class CVirtualMIDIBackend;
 // Without a stored "StartupAction" the session starts to a blank window (the preferences file
 // gets StartupAction=1), so that no welcome dialog waits for a user.
 //
-// MIDI runs on the virtual system: by default one with a unit connected (a source and a
+// MIDI runs on the system given: by default a virtual one with a unit connected (a source and a
 // destination "Trivex QX: Trivex QX MIDI"), so that start-up shows no device notice.
 class CAppSession
 {
 public:
     // The resources come from the source tree's folder unless another folder is given.
     explicit CAppSession(const std::vector<wxString>& arguments = {},
-                         std::shared_ptr<CVirtualMIDIBackend> midi = ConnectedUnit(),
+                         std::shared_ptr<IMIDIBackend> midi = ConnectedUnit(),
                          const wxString& resourceFolder = TE_TEST_RESOURCE_DIR);
 
     // A virtual MIDI system with the unit's source and destination.
@@ -57,7 +58,7 @@ public:
 private:
     static void StartBlankUnlessStored();
 
-    std::shared_ptr<CVirtualMIDIBackend> m_midi;
+    std::shared_ptr<IMIDIBackend> m_midi;
     bool m_bStarted = false;
     bool m_bExited = false;
 };

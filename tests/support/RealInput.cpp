@@ -1,7 +1,6 @@
 #include "support/RealInput.h"
 
 #include <wx/app.h>
-#include <wx/evtloop.h>
 #include <wx/stopwatch.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -10,34 +9,45 @@
 
 #include "support/TestApp.h"
 
+// An event loop that runs for the time, not a yield: a yield goes on while events are pending,
+// and the editor's tick timer makes one pending every 20 ms, sooner than a slow machine (or a
+// sanitizer build) gets through a tick and a repaint.
 void SettleInput(int milliseconds)
 {
-    const wxStopWatch clock;
-    do
-    {
-        wxYield();
-        wxMilliSleep(10);
-    } while (clock.Time() < milliseconds);
+    GetTestApp().RunEventLoopFor(milliseconds);
 }
 
 void SettleInputWithoutIdle(int milliseconds)
 {
-    // The tick timer still fires: its ticks are held meanwhile. A plain yield would run an idle
-    // pass too.
+    // The tick timer still fires: its ticks are held meanwhile.
     CTestApp& app = GetTestApp();
     const bool wereHeld = app.AreTicksHeld();
     app.HoldTicks(true);
-    const long inputAndDrawing = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT;
-    const wxStopWatch clock;
-    do
-    {
-        if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
-            active->YieldFor(inputAndDrawing);
-        else
-            wxGUIEventLoop().YieldFor(inputAndDrawing);
-        wxMilliSleep(10);
-    } while (clock.Time() < milliseconds);
+    app.RunEventLoopFor(milliseconds);
     app.HoldTicks(wereHeld);
+}
+
+bool SettleInputUntil(const std::function<bool()>& done, int limitMilliseconds)
+{
+    const wxStopWatch clock;
+    while (!done())
+    {
+        if (clock.Time() >= limitMilliseconds)
+            return false;
+        GetTestApp().RunEventLoopFor(10);
+    }
+    return true;
+}
+
+bool WaitUntilOnScreen(wxWindow* window)
+{
+    if (window == nullptr)
+        return false;
+    wxGetTopLevelParent(window)->Raise();
+    if (!SettleInputUntil([window] { return window->IsShownOnScreen(); }, 5000))
+        return false;
+    SettleInput(300); // the first exposures and the pointer's crossing events
+    return true;
 }
 
 bool GiveKeyboardTo(wxTopLevelWindow* window, wxWindow* target)
@@ -97,12 +107,34 @@ void PointAt(wxWindow* window, const wxPoint& point)
     SettleInput(100);
 }
 
-void ClickAt(wxWindow* window, const wxPoint& point)
+void ClickAt(wxWindow* window, const wxPoint& point, int modifiers)
 {
     PointAt(window, point);
     wxUIActionSimulator mouse;
-    mouse.MouseClick();
+    if (modifiers == wxMOD_NONE)
+    {
+        mouse.MouseClick();
+        SettleInput(150);
+        return;
+    }
+    if (modifiers & wxMOD_CONTROL)
+        mouse.KeyDown(WXK_CONTROL);
+    if (modifiers & wxMOD_SHIFT)
+        mouse.KeyDown(WXK_SHIFT);
+    mouse.MouseDown();
+    SettleInput(80);
+    mouse.MouseUp();
+    if (modifiers & wxMOD_SHIFT)
+        mouse.KeyUp(WXK_SHIFT);
+    if (modifiers & wxMOD_CONTROL)
+        mouse.KeyUp(WXK_CONTROL);
     SettleInput(150);
+}
+
+void ClickOn(wxWindow* window, int modifiers)
+{
+    const wxSize size = window->GetClientSize();
+    ClickAt(window, wxPoint(size.GetWidth() / 2, size.GetHeight() / 2), modifiers);
 }
 
 namespace

@@ -8,6 +8,8 @@
 // (tests/CMakeLists.txt), so that no other suite's window takes the keys or lies under the
 // pointer.
 
+#include <functional>
+
 #include <wx/defs.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -17,12 +19,16 @@ class wxTopLevelWindow;
 class wxWindow;
 
 // Lets the X server and the event loop deliver what is pending (keys, clicks, focus changes,
-// repaints) for about the given time. The editor's ticks and the event loop's idle passes run
-// meanwhile.
+// repaints) for about the given time. The editor's ticks run meanwhile.
 void SettleInput(int milliseconds = 200);
-// The same without ticks and idle passes: input and drawing are handled, the editor's tick does
-// not come, as when the user is quicker than the next tick.
+// The same without ticks: input and drawing are handled, the editor's tick does not come, as when
+// the user is quicker than the next tick.
 void SettleInputWithoutIdle(int milliseconds);
+// Settles until done answers true, for at most the given time; answers done().
+bool SettleInputUntil(const std::function<bool()>& done, int limitMilliseconds);
+// Raises the window's top-level window and waits until the window is shown on the screen and has
+// settled; false when it never was.
+bool WaitUntilOnScreen(wxWindow* window);
 
 // Shows and raises the window, puts the pointer over target and gives target the keyboard; true
 // when target has the focus afterwards.
@@ -41,9 +47,12 @@ void TypeText(const wxString& text, int millisecondsPerKey = 150);
 void TypeOver(const wxString& text, int millisecondsPerKey = 150);
 
 // Moves the pointer to a point of the window (client coordinates) and clicks the left button
-// there; PointAt only moves it.
+// there, with the modifier keys held (they go up with the button, before the release is handled:
+// a release may open a menu that holds the event loop until it closes); PointAt only moves it.
+// ClickOn clicks the middle of the window, as on a button.
 void PointAt(wxWindow* window, const wxPoint& point);
-void ClickAt(wxWindow* window, const wxPoint& point);
+void ClickAt(wxWindow* window, const wxPoint& point, int modifiers = wxMOD_NONE);
+void ClickOn(wxWindow* window, int modifiers = wxMOD_NONE);
 
 // A hand on the X server's mouse for gestures that take time: it glides the pointer in a few
 // steps, holds the button down as long as the test wants (while a dump arrives, say) and lets go.

@@ -11,9 +11,13 @@
 
 #include <wx/ffile.h>
 
-ScratchFolder::ScratchFolder()
+ScratchFolder::ScratchFolder() : ScratchFolder(std::filesystem::temp_directory_path().string())
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "te-test-XXXXXX").string();
+}
+
+ScratchFolder::ScratchFolder(const std::string& parent)
+{
+    std::string pattern = (std::filesystem::path(parent) / "te-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot create a scratch folder");
     m_path = pattern;

@@ -11,6 +11,8 @@ class ScratchFolder
 {
 public:
     ScratchFolder();
+    // The same under the given folder (which must exist).
+    explicit ScratchFolder(const std::string& parent);
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;

@@ -4,7 +4,7 @@
 
 #include <wx/defs.h>
 #include <wx/evtloop.h>
-#include <wx/timer.h>
+#include <wx/stopwatch.h>
 
 #include "model/PlacedControl.h"
 
@@ -28,56 +28,40 @@ bool CTestApp::Tick()
         return false;
     const bool ran = CTrivexQXVentoEditorApp::Tick();
     if (ran)
-    {
         ++m_ticksRun;
-        if (m_pTickWaiter != nullptr)
-            m_pTickWaiter->ScheduleExit();
-    }
     return ran;
 }
 
 namespace
 {
-// Ends an event loop after a while, whatever else happens in it.
-class CLoopDeadline : public wxTimer
+// Runs iterations of the event loop that runs now (a modal dialog's, say) until done answers true
+// or the time is up. No loop of its own: a dialog ended meanwhile must end its own loop, and a
+// yield would go on while events are pending, which the tick timer keeps them every 20 ms.
+template <typename Done>
+void DispatchEvents(int milliseconds, Done done)
 {
-public:
-    CLoopDeadline(wxEventLoopBase& loop, int milliseconds) : m_loop(loop) { StartOnce(milliseconds); }
-    void Notify() override
-    {
-        m_bExpired = true;
-        m_loop.ScheduleExit();
-    }
-    bool HasExpired() const { return m_bExpired; }
-
-private:
-    wxEventLoopBase& m_loop;
-    bool m_bExpired = false;
-};
+    wxGUIEventLoop own;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (loop == nullptr)
+        loop = &own;
+    const wxStopWatch clock;
+    while (!done() && clock.Time() < milliseconds)
+        loop->DispatchTimeout(static_cast<unsigned long>(milliseconds - clock.Time()));
+}
 } // namespace
 
 bool CTestApp::WaitForTick()
 {
     if (!IsTicking())
         return false;
-    wxGUIEventLoop loop;
-    wxEventLoopBase* const outerWaiter = m_pTickWaiter;
-    m_pTickWaiter = &loop;
     const long before = m_ticksRun;
-    const CLoopDeadline deadline(loop, 5000);
-    loop.Run();
-    m_pTickWaiter = outerWaiter;
+    DispatchEvents(5000, [&] { return m_ticksRun > before; });
     return m_ticksRun > before;
 }
 
 void CTestApp::RunEventLoopFor(int milliseconds)
 {
-    wxGUIEventLoop loop;
-    wxEventLoopBase* const outerWaiter = m_pTickWaiter;
-    m_pTickWaiter = nullptr; // a tick in here is not the one an outer wait is for
-    const CLoopDeadline deadline(loop, milliseconds);
-    loop.Run();
-    m_pTickWaiter = outerWaiter;
+    DispatchEvents(milliseconds, [] { return false; });
 }
 
 CTestApp& GetTestApp()

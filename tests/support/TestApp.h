@@ -10,7 +10,6 @@
 
 #include "edition/TrivexQXVentoEditorApp.h"
 
-class wxEventLoopBase;
 
 // The application object of the tests: the edition's own class, with a message box that records
 // what it was asked to show and answers from a script instead of waiting for a user.
@@ -36,10 +35,10 @@ public:
     // loop of a modal box would (RunEventLoopFor, say). Empty: nothing.
     void SetMessageHook(std::function<void()> hook) { m_messageHook = std::move(hook); }
 
-    // The ticks of the periodic work, as the running program has them: its timer fires while an
-    // event loop runs. WaitForTick runs one until the next tick has run; false when none came
-    // within five seconds (or the timer is not running). RunEventLoopFor runs one for a while,
-    // as a modal dialog would.
+    // The ticks of the periodic work, as the running program has them: its timer fires while the
+    // event loop runs. WaitForTick runs the loop until the next tick has run; false when none came
+    // within five seconds (or the timer is not running). RunEventLoopFor runs it for a while, as a
+    // modal dialog's loop would run while the user looks at it.
     bool WaitForTick();
     void RunEventLoopFor(int milliseconds);
     bool IsTicking() const { return CTrivexQXVentoEditorApp::IsTicking(); }
@@ -133,16 +132,29 @@ public:
     const std::vector<std::string>& GetFrameCalls() const { return m_frameCalls; }
     int CountFrameCalls(const std::string& call) const;
     void ClearFrameCalls() { m_frameCalls.clear(); }
+    // The benchmarks and the fuzz targets, which never read the calls, time the program without
+    // the recording (on by default).
+    void SetRecordFrameCalls(bool record) { m_recordFrameCalls = record; }
     void SetShownSettingsIndex(int index) { m_shownSettingsIndex = index; }
 
 protected:
     bool Tick() override;
 
 private:
-    void RecordFrameCall(const std::string& call) { m_frameCalls.push_back(call); }
+    void RecordFrameCall(const std::string& call)
+    {
+        if (m_recordFrameCalls)
+            m_frameCalls.push_back(call);
+    }
+    void RecordFrameCall(const char* call)
+    {
+        if (m_recordFrameCalls)
+            m_frameCalls.emplace_back(call);
+    }
     bool Answer(eProfileSwitch question, bool editionAnswer) const;
 
     std::vector<std::string> m_frameCalls;
+    bool m_recordFrameCalls = true;
     std::vector<ProblemReport> m_problemReports;
     int m_shownSettingsIndex = -1;
     CEditorTemplate* m_pCurrentTemplate = nullptr;
@@ -153,7 +165,6 @@ private:
     std::map<eProfileSwitch, bool> m_profileSwitches;
     long m_ticksRun = 0;
     bool m_bTicksHeld = false;
-    wxEventLoopBase* m_pTickWaiter = nullptr; // the loop WaitForTick runs
 };
 
 // The test application object that the test main installed.

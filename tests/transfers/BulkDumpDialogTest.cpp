@@ -1,7 +1,6 @@
 // The bulk-dump dialog with a simulated unit on the virtual MIDI system, driven tick by tick.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -48,7 +47,8 @@ void LoadLayout()
     ASSERT_TRUE(loaded);
 }
 
-// The dialog with its file dialogs answered from a script and its pauses recorded, not slept.
+// The dialog with its file dialogs answered from a script and its pauses recorded; the upload
+// resumes at once, unless the test asks for the dialog's own timer.
 class CScriptedBulkDumpDialog : public CBulkDumpDialog
 {
 public:
@@ -59,7 +59,7 @@ public:
     wxString folderAnswer;
     std::vector<int> pauses;
     std::function<void()> onPause;
-    bool sleeps = false; // true: the dialog's own pause runs too
+    bool timedPauses = false; // true: the dialog's own timer runs the pause
 
 protected:
     bool ChooseFile(wxString& path, bool, const wxString& wildcard) override
@@ -80,13 +80,15 @@ protected:
         folder = folderAnswer;
         return !folder.empty();
     }
-    void Pause(int milliseconds) override
+    void StartEntryPause(int milliseconds) override
     {
         pauses.push_back(milliseconds);
         if (onPause)
             onPause();
-        if (sleeps)
-            CBulkDumpDialog::Pause(milliseconds);
+        if (timedPauses)
+            CBulkDumpDialog::StartEntryPause(milliseconds);
+        else
+            ResumeUpload();
     }
 };
 
@@ -319,40 +321,51 @@ TEST_F(BulkDumpDialog, CancelDuringAnUploadSendsTheQueuedEntryAndNoMore)
     for (int tick = 0; tick < 5; ++tick)
         PollMIDI();
     EXPECT_FALSE(dialog->IsTransferInProgress());
-    // The cancel is noticed when entry 3 has been queued: it still goes out, nothing follows.
-    EXPECT_EQ(SentToUnit().size(), 3u);
+    // The entry queued at the click still goes out, and nothing follows it.
+    EXPECT_EQ(SentToUnit().size(), 2u);
+    EXPECT_EQ(dialog->pauses.size(), 1u) << "the last entry needs no pause";
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(IsEnabled("Upload_Dump"));
 }
 
-TEST_F(BulkDumpDialog, ThePauseWaitsOnTheGUIThreadBeforeTheNextEntry)
+// The pause after each entry runs on a timer: the dialog's event loop goes on meanwhile, so a
+// Cancel in the pause ends the upload at once, and without one the next entry follows the pause.
+TEST_F(BulkDumpDialog, ThePauseLetsTheDialogRunAndACancelInItEndsTheUploadAtOnce)
 {
     OpenDumpOfTheUnit();
-    dialog->sleeps = true;
+    dialog->timedPauses = true;
+    auto runEvents = [](int milliseconds) { GetTestApp().RunEventLoopFor(milliseconds); };
     Click("Upload_Dump");
-    const auto start = std::chrono::steady_clock::now();
-    PollMIDI(); // entry 1 sent, the pause, entry 2 queued
-    const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(waited, std::chrono::milliseconds(500));
-    EXPECT_EQ(SentToUnit().size(), 1u);
-    Click("wxID_CANCEL");
+    PollMIDI(); // entry 1 sent: the pause starts
+    ASSERT_EQ(dialog->pauses, std::vector<int>{500});
     PollMIDI();
+    EXPECT_EQ(GetMIDIState(), kMIDIStateIdle) << "nothing is queued during the pause";
+    runEvents(700);
+    PollMIDI();
+    EXPECT_EQ(SentToUnit().size(), 2u) << "entry 2 went out after the pause";
+
+    ASSERT_TRUE(dialog->IsTransferInProgress());
+    Click("wxID_CANCEL"); // in the pause after entry 2
+    EXPECT_FALSE(dialog->IsTransferInProgress()) << "a cancel in the pause acts at once";
+    EXPECT_TRUE(IsEnabled("Upload_Dump"));
+    runEvents(700);
+    PollMIDI();
+    EXPECT_EQ(SentToUnit().size(), 2u);
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(BulkDumpDialog, AnEntryQueuedWhenTheDialogGoesIsStillSent)
 {
     OpenDumpOfTheUnit();
     Click("Upload_Dump");
-    PollMIDI();
-    Click("wxID_CANCEL");
-    PollMIDI(); // entry 2 sent, entry 3 queued, the cancel noticed
-    ASSERT_FALSE(dialog->IsTransferInProgress());
-    const Bytes third = EntryBytes(*dialog->GetEntries(), 2);
+    PollMIDI(); // entry 1 sent, entry 2 queued
+    ASSERT_EQ(GetMIDIState(), kMIDIStateSendPending);
+    const Bytes second = EntryBytes(*dialog->GetEntries(), 1);
     dialog.reset();
     PollMIDI(); // must not reach the dialog
     const std::vector<Bytes> sent = SentToUnit();
-    ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[2], third);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1], second);
 }
 
 TEST_F(BulkDumpDialog, ASendTheOutputRefusesIsReported)
@@ -516,7 +529,7 @@ TEST_F(BulkDumpDialog, SaveAllWritesEachEntryAsASingleTemplate)
     EXPECT_EQ(dialog->GetEntries()->GetEntry(0)->ToSysEx()[7], 1) << "the entry keeps its bulk flag";
 }
 
-TEST_F(BulkDumpDialog, UploadsTheFactorySettingsWithoutTouchingTheDump)
+TEST_F(BulkDumpDialog, TheFactorySettingsBecomeTheDumpAndGoToTheUnit)
 {
     SetBundleResourceFolder(TE_TEST_RESOURCE_DIR);
     Click("Upload_Factory_Settings");
@@ -527,12 +540,258 @@ TEST_F(BulkDumpDialog, UploadsTheFactorySettingsWithoutTouchingTheDump)
     ASSERT_EQ(factory.size(), 40 * kMessageSize);
     const std::vector<Bytes> sent = SentToUnit();
     ASSERT_EQ(sent.size(), 40u);
+    ITemplateBank& entries = *dialog->GetEntries();
     for (std::size_t slot = 0; slot < sent.size(); ++slot)
+    {
         EXPECT_TRUE(std::equal(sent[slot].begin(), sent[slot].end(), factory.begin() + slot * kMessageSize)) << slot;
+        EXPECT_EQ(EntryBytes(entries, static_cast<int>(slot)), sent[slot]) << slot;
+    }
     EXPECT_EQ(dialog->pauses.size(), 40u);
-    EXPECT_FALSE(dialog->GetEntries()->IsValid()) << "the dialog's own dump is still the empty one";
-    EXPECT_EQ(dialog->GetList()->GetItemCount(), 0);
+    EXPECT_TRUE(entries.IsValid());
+    EXPECT_FALSE(entries.IsModified()) << "as loaded from the bundle";
+    ASSERT_EQ(dialog->GetList()->GetItemCount(), 40) << "the list shows the factory settings";
+    EXPECT_EQ(Cell(0, 1), entries.GetEntry(0)->GetTitle());
     EXPECT_TRUE(IsEnabled("Upload_Factory_Settings"));
+    EXPECT_TRUE(IsEnabled("Save_Dump"));
+    EXPECT_TRUE(Messages().empty());
+}
+
+// The factory settings replace the dump, so a modified dump is asked about first; they go to the
+// unit only when the dump was saved or the user let it go.
+TEST_F(BulkDumpDialog, TheFactorySettingsOverAModifiedDumpAskFirst)
+{
+    SetBundleResourceFolder(TE_TEST_RESOURCE_DIR);
+    struct Case
+    {
+        const char* what;
+        int answer;
+        wxString saveAnswer; // the save dialog's answer after Yes: "" cancels it
+        bool uploads;
+    };
+    const std::vector<Case> cases = {
+        {"Cancel", wxCANCEL, "", false},
+        {"Yes, then the save cancelled", wxYES, "", false},
+        {"Yes, then a save that fails", wxYES, wxString(folder / "no such folder/dump.blk"), false},
+        {"No", wxNO, "", true},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        dialog = std::make_unique<CScriptedBulkDumpDialog>(nullptr);
+        OpenDumpOfTheUnit();
+        SelectRow(1);
+        Menu(2); // entry 1 cleared: the dump is modified
+        const Bytes cleared = EntryBytes(*dialog->GetEntries(), 1);
+        GetTestApp().ClearMessages();
+        GetTestApp().QueueAnswer(test.answer);
+        if (test.answer == wxYES)
+            dialog->fileAnswers.push_back(test.saveAnswer);
+        const std::size_t sentBefore = SentToUnit().size();
+        Click("Upload_Factory_Settings");
+        for (int tick = 0; tick < 60 && dialog->IsTransferInProgress(); ++tick)
+            PollMIDI();
+        ASSERT_GE(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0], "Do you want to save your changes to the dump?");
+        EXPECT_EQ(SentToUnit().size() - sentBefore, test.uploads ? 40u : 0u);
+        EXPECT_EQ(dialog->GetEntries()->IsModified(), !test.uploads);
+        if (!test.uploads)
+        {
+            EXPECT_EQ(EntryBytes(*dialog->GetEntries(), 1), cleared) << "the dump is as it was";
+        }
+        EXPECT_TRUE(IsEnabled("Upload_Factory_Settings"));
+    }
+}
+
+// "Yes" to the save question goes ahead only once the dump is saved: a save dialog that is
+// cancelled or a save that fails keeps the dump and stops the action that asked.
+TEST_F(BulkDumpDialog, AnActionThatAskedGoesAheadOnlyWhenTheSaveSucceeded)
+{
+    const wxString unsavable = wxString(folder / "no such folder/dump.blk");
+    for (const char* action : {"Listen_For_Dump", "Open_Dump", "wxID_OK"})
+    {
+        for (const wxString& saveAnswer : {wxString(), unsavable, wxString(folder / "saved.blk")})
+        {
+            SCOPED_TRACE(std::string(action) + " with the save answered " + saveAnswer.ToStdString());
+            const bool saved = saveAnswer.EndsWith("saved.blk");
+            dialog = std::make_unique<CScriptedBulkDumpDialog>(nullptr);
+            dialog->Show();
+            OpenDumpOfTheUnit();
+            SelectRow(2);
+            Menu(2);
+            const Bytes cleared = EntryBytes(*dialog->GetEntries(), 2);
+            GetTestApp().ClearMessages();
+            GetTestApp().QueueAnswer(wxYES);
+            dialog->fileAnswers.push_back(saveAnswer);
+            dialog->fileAnswers.push_back(wxString(folder / "unit.blk")); // what Open asks next
+            Click(action);
+
+            EXPECT_EQ(dialog->GetEntries()->IsModified(), !saved);
+            const bool wentAhead = std::string(action) == "Listen_For_Dump" ? dialog->IsTransferInProgress()
+                                   : std::string(action) == "Open_Dump"     ? dialog->fileAnswers.empty()
+                                                                            : !dialog->IsShown();
+            EXPECT_EQ(wentAhead, saved);
+            if (!saved)
+            {
+                EXPECT_EQ(EntryBytes(*dialog->GetEntries(), 2), cleared) << "the dump is as it was";
+            }
+            if (dialog->IsTransferInProgress())
+            {
+                Click("wxID_CANCEL");
+                PollMIDI();
+            }
+        }
+    }
+}
+
+// While a receive or an upload runs, only Cancel is enabled; the buttons that start another
+// transfer or change the dump refuse even when their command arrives.
+TEST_F(BulkDumpDialog, WhileATransferRunsOnlyCancelIsEnabled)
+{
+    const std::vector<const char*> others = {"Listen_For_Dump", "Upload_Dump", "Upload_Factory_Settings", "Open_Dump",
+                                             "Save_Dump", "Save_All", "Move_Item_Up", "Move_Item_Down", "wxID_OK"};
+    SetBundleResourceFolder(TE_TEST_RESOURCE_DIR);
+    for (const char* start : {"Listen_For_Dump", "Upload_Dump", "Upload_Factory_Settings"})
+    {
+        SCOPED_TRACE(start);
+        dialog = std::make_unique<CScriptedBulkDumpDialog>(nullptr);
+        OpenDumpOfTheUnit();
+        SelectRow(3);
+        const std::size_t sentBefore = SentToUnit().size();
+        Click(start);
+        PollMIDI();
+        ASSERT_TRUE(dialog->IsTransferInProgress());
+        for (const char* name : others)
+            EXPECT_FALSE(IsEnabled(name)) << name;
+        EXPECT_FALSE(dialog->GetList()->IsEnabled());
+        EXPECT_TRUE(IsEnabled("wxID_CANCEL"));
+
+        const std::size_t sentSoFar = SentToUnit().size();
+        for (const char* name : others)
+            Click(name);
+        Menu(2); // the context menu's Clear
+        EXPECT_TRUE(dialog->IsTransferInProgress());
+        EXPECT_EQ(IsListeningForSysEx(), std::string(start) == "Listen_For_Dump");
+        PollMIDI();
+        const std::vector<Bytes> sent = SentToUnit();
+        if (std::string(start) == "Listen_For_Dump")
+            EXPECT_EQ(sent.size(), sentBefore) << "nothing goes to the unit during a receive";
+        else
+            EXPECT_EQ(sent.size(), sentSoFar + 1) << "the upload goes on where it was";
+        EXPECT_TRUE(Messages().empty());
+        Click("wxID_CANCEL");
+        for (int tick = 0; tick < 3; ++tick)
+            PollMIDI();
+        EXPECT_FALSE(dialog->IsTransferInProgress());
+        EXPECT_TRUE(dialog->GetEntries()->IsValid());
+        EXPECT_EQ(dialog->GetEntries()->IsModified(), false) << "nothing changed the dump";
+    }
+}
+
+TEST_F(BulkDumpDialog, AFailedReceiveIntoAValidDumpCanBeNeitherUploadedNorSaved)
+{
+    OpenDumpOfTheUnit();
+    Click("Listen_For_Dump");
+    unit.SendTemplate(0);
+    unit.SendTemplate(1);
+    backend->Deliver(unitOut, {{0xF0, 0x00, 0x20, 0x29, 0x02, 0x03, 0x7F, 0x01, 0xF7}});
+    for (int tick = 0; tick < 5; ++tick)
+        PollMIDI();
+    ASSERT_EQ(Messages(), std::vector<wxString>{kUnreadableDump});
+    EXPECT_FALSE(dialog->GetEntries()->IsValid());
+    for (const char* name : {"Upload_Dump", "Save_Dump", "Save_All", "Move_Item_Up", "Move_Item_Down"})
+        EXPECT_FALSE(IsEnabled(name)) << name;
+    EXPECT_EQ(dialog->GetList()->GetItemCount(), 0) << "the list shows no dump that is not valid";
+    EXPECT_TRUE(IsEnabled("Listen_For_Dump"));
+    EXPECT_TRUE(IsEnabled("Open_Dump"));
+
+    // Even when their commands arrive, nothing is written or sent, and closing asks nothing.
+    GetTestApp().ClearMessages();
+    dialog->fileAnswers.push_back(wxString(folder / "mixed.blk"));
+    Click("Save_Dump");
+    Click("Upload_Dump");
+    PollMIDI();
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"unit.blk"});
+    EXPECT_TRUE(SentToUnit().empty());
+    dialog->Show();
+    Click("wxID_OK");
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_TRUE(Messages().empty());
+}
+
+// A cancelled receive leaves the dump, and the list, as they were before it, whenever the cancel
+// comes: before the first message, between two, or as a message arrives.
+TEST_F(BulkDumpDialog, ACancelledReceiveLeavesTheDumpAsItWas)
+{
+    for (int before : {0, 3, -3})
+    {
+        SCOPED_TRACE(before);
+        for (int slot = 0; slot < kEntries; ++slot)
+            unit.SetSlot(slot, NamedTemplate(slot, wxString::Format("Slot %d", slot + 1), false));
+        dialog = std::make_unique<CScriptedBulkDumpDialog>(nullptr);
+        OpenDumpOfTheUnit();
+        std::vector<Bytes> old;
+        std::vector<wxString> titles;
+        for (int slot = 0; slot < kEntries; ++slot)
+        {
+            old.push_back(EntryBytes(*dialog->GetEntries(), slot));
+            titles.push_back(Cell(slot, 1));
+        }
+        for (int slot = 0; slot < kEntries; ++slot)
+            unit.SetSlot(slot, NamedTemplate(slot, wxString::Format("New %d", slot + 1), false));
+
+        Click("Listen_For_Dump");
+        const int sent = before < 0 ? -before : before;
+        for (int slot = 0; slot < sent; ++slot)
+            unit.SendTemplate(slot);
+        for (int tick = 0; tick < sent; ++tick)
+            PollMIDI();
+        if (before < 0)
+            unit.SendTemplate(sent); // arrives with the cancel
+        else
+            PollMIDI(); // waiting
+        Click("wxID_CANCEL");
+        PollMIDI();
+        EXPECT_FALSE(dialog->IsTransferInProgress());
+        EXPECT_FALSE(IsListeningForSysEx());
+
+        ITemplateBank& entries = *dialog->GetEntries();
+        EXPECT_TRUE(entries.IsValid());
+        EXPECT_FALSE(entries.IsModified());
+        ASSERT_EQ(dialog->GetList()->GetItemCount(), kEntries);
+        for (int slot = 0; slot < kEntries; ++slot)
+        {
+            EXPECT_EQ(EntryBytes(entries, slot), old[static_cast<std::size_t>(slot)]) << slot;
+            EXPECT_EQ(Cell(slot, 1), titles[static_cast<std::size_t>(slot)]) << slot;
+        }
+        EXPECT_TRUE(IsEnabled("Upload_Dump"));
+        EXPECT_TRUE(Messages().empty());
+    }
+}
+
+// A unit that goes away during an upload: the send to it fails, the upload stops with the
+// failure text and no further entry is tried.
+TEST_F(BulkDumpDialog, AnUploadToAUnitThatWentAwayStopsWithTheFailure)
+{
+    for (const char* start : {"Upload_Dump", "Upload_Factory_Settings"})
+    {
+        SCOPED_TRACE(start);
+        TearDown();
+        backend = std::make_shared<CVirtualMIDIBackend>();
+        SetUp();
+        SetBundleResourceFolder(TE_TEST_RESOURCE_DIR);
+        OpenDumpOfTheUnit();
+        dialog->onPause = [&] {
+            if (SentToUnit().size() == 3)
+                backend->RemoveEndpoint(unitIn); // unplugged after the third entry
+        };
+        Click(start);
+        for (int tick = 0; tick < 60 && dialog->IsTransferInProgress(); ++tick)
+            PollMIDI();
+        EXPECT_FALSE(dialog->IsTransferInProgress());
+        EXPECT_EQ(SentToUnit().size(), 3u);
+        EXPECT_EQ(Messages(), std::vector<wxString>{"Error sending bulk dump"});
+        EXPECT_EQ(GetMIDIState(), kMIDIStateIdle);
+    }
 }
 
 TEST_F(BulkDumpDialog, ClosingWithUnsavedChangesAsksFirst)

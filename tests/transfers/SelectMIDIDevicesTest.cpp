@@ -13,6 +13,7 @@
 #include "app/Preferences.h"
 #include "midi/MIDIClient.h"
 #include "midi/MIDIDeviceManager.h"
+#include "midi/SysExListener.h"
 #include "midi/VirtualMIDIBackend.h"
 #include "transfers/SelectMIDIDevices.h"
 #include "support/TestApp.h"
@@ -213,6 +214,85 @@ TEST_F(SelectMIDIDevices, BothFailuresAreReportedInOrder)
     EXPECT_EQ(GetTestApp().GetMessages()[1].text, kOutputFailure);
     EXPECT_EQ(Preferences().inputDevice, "stored input");
     EXPECT_EQ(Preferences().outputDevice, "stored output");
+}
+
+// A failed pick leaves the devices in use open and selected: no device-lost notice follows the
+// failure box (the ticks run on while it is open), Cancel keeps them, and the next dialog offers
+// them again.
+TEST_F(SelectMIDIDevices, AFailedPickThenCancelKeepsTheDevicesInUse)
+{
+    ASSERT_TRUE(InitMIDI(false));
+    ASSERT_TRUE(SelectMIDIInput(0));
+    ASSERT_TRUE(SelectMIDIOutput(2));
+    backend->SetOpenFails(otherSource, true);
+    GetTestApp().ResetDeviceLostNotice();
+    GetTestApp().SetMessageHook([] {
+        for (int tick = 0; tick < 201; ++tick) // about 4 s of the application's ticks
+            if (!PollMIDI())
+                GetTestApp().ReportInputDeviceLost();
+    });
+    {
+        CSelectMIDIDevices dialog(nullptr);
+        ASSERT_NE(dialog.GetInputList(), nullptr);
+        const int result = RunModal(dialog, [&] {
+            dialog.GetInputList()->SetSelection(1);
+            Click(dialog, wxID_OK);
+            Click(dialog, wxID_CANCEL);
+        });
+        EXPECT_EQ(result, -1);
+    }
+    GetTestApp().SetMessageHook(nullptr);
+    ASSERT_EQ(GetTestApp().GetMessages().size(), 1u);
+    EXPECT_EQ(GetTestApp().GetMessages()[0].text, kInputFailure);
+    EXPECT_EQ(GetSelectedMIDIInput(), 0);
+    EXPECT_EQ(GetSelectedMIDIOutput(), 2);
+    EXPECT_EQ(Preferences().inputDevice, "stored input");
+    EXPECT_EQ(backend->GetOpenConnectionCount(), 2);
+
+    // The unit is still heard.
+    struct : ISysExListener
+    {
+        int count = 0;
+        void SysExReceived(const CSysExStream&) override { ++count; }
+        void SysExInterrupted() override {}
+    } listener;
+    ASSERT_TRUE(ListenForSysEx(&listener, nullptr));
+    ASSERT_TRUE(backend->Deliver(unitSource, {{0xF0, 0x01, 0xF7}}));
+    PollMIDI();
+    EXPECT_EQ(listener.count, 1);
+
+    CSelectMIDIDevices next(nullptr);
+    ASSERT_NE(next.GetInputList(), nullptr);
+    EXPECT_EQ(next.GetInputList()->GetSelection(), 0);
+}
+
+// An OK that selected the input but failed on the output, then Cancel: the input goes back too.
+TEST_F(SelectMIDIDevices, CancelAfterAHalfAppliedOKRestoresBothDevices)
+{
+    const std::string otherDestination = backend->AddDestination("Other Unit", "Out"); // index 3
+    ASSERT_TRUE(InitMIDI(false));
+    ASSERT_TRUE(SelectMIDIInput(0));
+    ASSERT_TRUE(SelectMIDIOutput(2));
+    backend->SetOpenFails(otherDestination, true);
+    CSelectMIDIDevices dialog(nullptr);
+    ASSERT_NE(dialog.GetInputList(), nullptr);
+    ASSERT_EQ(dialog.GetOutputList()->GetCount(), 2u);
+    const int result = RunModal(dialog, [&] {
+        dialog.GetInputList()->SetSelection(1);
+        dialog.GetOutputList()->SetSelection(1);
+        Click(dialog, wxID_OK);
+        EXPECT_EQ(GetSelectedMIDIInput(), 1) << "the input went through";
+        EXPECT_EQ(Preferences().inputDevice, "Other Unit: In");
+        Click(dialog, wxID_CANCEL);
+    });
+    EXPECT_EQ(result, -1);
+    ASSERT_EQ(GetTestApp().GetMessages().size(), 1u);
+    EXPECT_EQ(GetTestApp().GetMessages()[0].text, kOutputFailure);
+    EXPECT_EQ(GetSelectedMIDIInput(), 0);
+    EXPECT_EQ(GetSelectedMIDIOutput(), 2);
+    EXPECT_EQ(Preferences().inputDevice, "stored input");
+    EXPECT_EQ(Preferences().outputDevice, "stored output");
+    EXPECT_EQ(backend->GetOpenConnectionCount(), 2);
 }
 
 TEST_F(SelectMIDIDevices, OKLeavesAKindAloneWhoseListHasNoSelection)

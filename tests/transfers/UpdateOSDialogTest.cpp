@@ -49,7 +49,8 @@ const wxString kCompleted =
 const wxString kOutputLost = "The output MIDI device is no longer accessible!\n\n"
                              "Please ensure the device is turned on and plugged in correctly, then restart the editor";
 
-// The dialog with its file dialog answered from a script and its pauses recorded, not slept.
+// The dialog with its file dialog answered from a script and its pauses recorded; the upload
+// resumes at once.
 class CScriptedUpdateOSDialog : public CUpdateOSDialog
 {
 public:
@@ -68,11 +69,12 @@ protected:
         fileAnswers.pop_front();
         return !path.empty();
     }
-    void Pause(int milliseconds) override
+    void StartMessagePause(int milliseconds) override
     {
         pauses.push_back(milliseconds);
         if (onPause)
             onPause();
+        ResumeUpload();
     }
 };
 
@@ -456,13 +458,37 @@ TEST_F(UpdateOSDialog, ASendTheSystemRefusesStopsTheUploadWithAnError)
     EXPECT_EQ(SentToUnit()[2], SentToUnit()[0]);
 }
 
-TEST_F(UpdateOSDialog, WithoutAnOutputPortTheUploadStopsWithTheDeviceLostNotice)
+// The unit unplugged in the middle of an update: the next message fails and the update stops with
+// the failure text, never with the completion.
+TEST_F(UpdateOSDialog, AUnitThatGoesAwayDuringTheUploadStopsItWithTheFailure)
 {
     Open();
     UnitSends(UnitTemplate(0x08, 0x0A));
-    LoadImage(MakeOSImage(3));
+    LoadImage(MakeOSImage(5));
+    ASSERT_TRUE(UploadConfirmed());
+    dialog->onPause = [&] {
+        if (SentToUnit().size() == 2)
+            backend->RemoveEndpoint(unitIn);
+    };
+    for (int tick = 0; tick < 10 && dialog->IsBusy(); ++tick)
+        PollMIDI();
+    EXPECT_EQ(SentToUnit().size(), 2u);
+    EXPECT_EQ(Messages(), std::vector<wxString>{"Error uploading OS"});
+    EXPECT_FALSE(dialog->IsBusy());
+    EXPECT_TRUE(dialog->FindWindow(wxID_OK)->IsEnabled());
+}
+
+TEST_F(UpdateOSDialog, WithoutAnOutputPortTheUploadStopsWithTheDeviceLostNotice)
+{
+    // A manager whose output could not be opened at all.
+    ShutdownMIDI();
+    ASSERT_TRUE(InitMIDI(false));
+    ASSERT_TRUE(SelectMIDIInputByName("Trivex Vento QX"));
     backend->SetOpenFails(unitIn, true);
     ASSERT_FALSE(SelectMIDIOutputByName("Trivex Vento QX")); // the port could not open
+    Open();
+    UnitSends(UnitTemplate(0x08, 0x0A));
+    LoadImage(MakeOSImage(3));
     ASSERT_TRUE(UploadConfirmed());
     EXPECT_EQ(Messages(), std::vector<wxString>{kOutputLost});
     EXPECT_FALSE(dialog->IsBusy());

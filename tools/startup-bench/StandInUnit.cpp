@@ -1,13 +1,19 @@
-// te_standin_unit [client name]: a Trivex Vento QX stand-in on the running JACK server (the tests'
-// simulated unit behind JACK ports "MIDI In" and "MIDI Out" of a client named "Trivex QX MIDI" by
-// default). It keeps every template it receives in the slot the template names and reports each
-// message on standard output. Commands on standard input, one a line:
+// te_standin_unit [client name] [--received FILE] [--leave-after N]: a Trivex Vento QX stand-in on
+// the running JACK server (the tests' simulated unit behind JACK ports "MIDI In" and "MIDI Out" of
+// a client named "Trivex QX MIDI" by default). It keeps every template it receives in the slot
+// the template names and reports each message on standard output, and "connected" once both of
+// its ports are connected. Commands on standard input, one a line:
 //   send N   sends the template of slot N (0 to 39)
 //   bulk     sends all 40 slots as a bulk dump
 //   quit     ends (as do SIGTERM and SIGINT; without input it serves until stopped)
+// --received FILE appends every message it receives to the file, as it arrives. --leave-after N
+// makes it go away abruptly once it has received N messages, as a unit unplugged in the middle of
+// a transfer (the tests over JACK use both).
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <iostream>
 #include <poll.h>
 #include <sstream>
@@ -41,6 +47,43 @@ void ReportReceived(const CSimulatedUnit& unit, std::size_t& reported)
     std::fflush(stdout);
 }
 
+struct Options
+{
+    const char* clientName = "Trivex QX MIDI";
+    int receivedFile = -1;
+    long leaveAfter = -1;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string argument = argv[i];
+        if (argument == "--received" && i + 1 < argc)
+            options.receivedFile = ::open(argv[++i], O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
+        else if (argument == "--leave-after" && i + 1 < argc)
+            options.leaveAfter = std::strtol(argv[++i], nullptr, 10);
+        else if (argument.compare(0, 2, "--") != 0)
+            options.clientName = argv[i];
+        else
+            return false;
+    }
+    return true;
+}
+
+// Appends the message to the file in one go, on JACK's thread.
+void Append(int file, const CSimulatedUnit::Bytes& message)
+{
+    std::size_t written = 0;
+    while (file >= 0 && written < message.size())
+    {
+        const ssize_t count = ::write(file, message.data() + written, message.size() - written);
+        if (count <= 0)
+            return;
+        written += static_cast<std::size_t>(count);
+    }
+}
+
 bool RunCommand(const std::string& line, CSimulatedUnit& unit)
 {
     std::istringstream words(line);
@@ -67,13 +110,24 @@ bool RunCommand(const std::string& line, CSimulatedUnit& unit)
 
 int main(int argc, char** argv)
 {
-    const char* clientName = argc > 1 ? argv[1] : "Trivex QX MIDI";
+    Options options;
+    if (!ParseOptions(argc, argv, options))
+    {
+        std::fprintf(stderr, "usage: %s [client name] [--received FILE] [--leave-after N]\n", argv[0]);
+        return 2;
+    }
     std::signal(SIGTERM, RequestStop);
     std::signal(SIGINT, RequestStop);
 
     CJackUnitPorts* portsForSending = nullptr;
     CSimulatedUnit unit([&portsForSending](const CSimulatedUnit::Bytes& message) { portsForSending->Send(message); });
-    CJackUnitPorts ports(clientName, [&unit](const CSimulatedUnit::Bytes& message) { unit.Receive(message); });
+    std::atomic<long> received{0};
+    CJackUnitPorts ports(options.clientName, [&](const CSimulatedUnit::Bytes& message) {
+        unit.Receive(message);
+        Append(options.receivedFile, message);
+        if (options.leaveAfter >= 0 && ++received >= options.leaveAfter)
+            ::_exit(0); // gone at once, its ports with it, as an unplugged unit
+    });
     if (!ports.IsOpen())
     {
         std::fprintf(stderr, "%s: no JACK server answers\n", argv[0]);
@@ -86,8 +140,15 @@ int main(int argc, char** argv)
     std::size_t reported = 0;
     std::string pending;
     bool inputOpen = true;
+    bool connected = false;
     while (g_stop == 0)
     {
+        if (!connected && ports.IsConnected())
+        {
+            connected = true;
+            std::printf("connected\n");
+            std::fflush(stdout);
+        }
         pollfd input{STDIN_FILENO, POLLIN, 0};
         const int ready = inputOpen ? poll(&input, 1, 100) : (usleep(100000), 0);
         ReportReceived(unit, reported);

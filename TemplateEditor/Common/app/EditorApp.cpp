@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include <wx/dialog.h>
 #include <wx/file.h>
 #include <wx/filesys.h>
 #include <wx/fs_zip.h>
@@ -103,7 +104,14 @@ bool CEditorApp::ShouldSendErrorsHome()
 
 int CEditorApp::ShowMessage(const wxString& text, long style)
 {
-    return wxMessageBox(text, GetAppTitle(), style | wxCENTRE, wxGetActiveWindow());
+    // A box asked for while a modal dialog is open (a transfer's failure, a question of the
+    // bulk-dump dialog) belongs to that dialog: centred on it and kept in front of it, not of a
+    // window behind it that happens to be active.
+    wxWindow* parent = wxGetActiveWindow();
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
+            parent = dialog;
+    return wxMessageBox(text, GetAppTitle(), style | wxCENTRE, parent);
 }
 
 // --- Seams towards the main frame ----------------------------------------------------------------

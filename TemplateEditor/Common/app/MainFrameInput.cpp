@@ -2,6 +2,7 @@
 // forwarded to the panel, in client coordinates, and the frame repaints when the panel says so.
 #include "app/MainFrame.h"
 
+#include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -15,7 +16,9 @@
 namespace
 {
 // Every modal dialog (message boxes and file dialogs included) hands the keyboard back to the
-// panel when it closes.
+// panel when it closes, unless it was shown over another modal dialog (a question or a file
+// dialog of the bulk-dump dialog, the confirmation of an OS update): that one keeps the keyboard
+// and stays in front.
 class CPanelFocusHook : public wxModalDialogHook
 {
 public:
@@ -23,7 +26,13 @@ public:
 
 protected:
     int Enter(wxDialog*) override { return wxID_NONE; }
-    void Exit(wxDialog*) override { m_frame.FocusPanel(); }
+    void Exit(wxDialog* closing) override
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog != closing && dialog->IsModal())
+                return;
+        m_frame.FocusPanel();
+    }
 
 private:
     CMainFrame& m_frame;

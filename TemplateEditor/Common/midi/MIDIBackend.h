@@ -47,6 +47,9 @@ class IMIDISourceConnection
 {
 public:
     virtual ~IMIDISourceConnection() = default;
+    // Whether the source is still there (and, where the system has one, its server still runs).
+    // Once false it stays false: a source that comes back needs a new connection.
+    virtual bool IsPresent() = 0;
 };
 
 // An open destination. Destroying it closes it: once the destructor has returned no completion
@@ -55,9 +58,12 @@ class IMIDIDestinationConnection
 {
 public:
     virtual ~IMIDIDestinationConnection() = default;
-    // Hands one message to the system. False when the system refuses it: then no completion
-    // follows. Otherwise the completion follows exactly once, maybe before Submit returns.
+    // Hands one message to the system. False when the system refuses it, and always once the
+    // destination has gone: then no completion follows. Otherwise the completion follows exactly
+    // once, maybe before Submit returns.
     virtual bool Submit(const unsigned char* bytes, std::size_t length, IMIDISendCompletion& completion) = 0;
+    // Whether the destination is still there; as for sources, once false it stays false.
+    virtual bool IsPresent() = 0;
 };
 
 class IMIDIBackend

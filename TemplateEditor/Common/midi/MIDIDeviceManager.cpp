@@ -17,7 +17,7 @@ namespace
 {
 
 const char kClientName[] = "OrvantaEditor";
-// The idle step checks the selected input's port on every 201st tick, about every 4 s.
+// The idle and receive steps check the selected input's port on every 201st tick, about every 4 s.
 constexpr int kPortCheckTicks = 200;
 
 // A delivery of one short message in progress: the listeners at [next, end) are still due.
@@ -98,15 +98,29 @@ bool ReadMIDISysEx(CSysExStream& message)
     return true;
 }
 
-void ProcessMIDIReceive()
+// The port check, counted on the ticks that run it: on every 201st, false when an input is
+// selected whose port is not open or whose source has gone.
+bool CheckInputPort()
 {
     Manager& m = g_manager;
+    if (m.inputIndex < 0 || ++m.tickCounter <= kPortCheckTicks)
+        return true;
+    m.tickCounter = 0;
+    return m.input && m.input->IsSourcePresent();
+}
+
+// False when the port check found the input lost; the receive goes on (its listener can still
+// cancel it).
+bool ProcessMIDIReceive()
+{
+    Manager& m = g_manager;
+    const bool inputPresent = CheckInputPort();
     CSysExStream message;
     if (!ReadMIDISysEx(message))
     {
         if (m.progressListener)
             m.progressListener->TransferWaiting();
-        return;
+        return inputPresent;
     }
     if (m.progressListener)
         m.progressListener->TransferComplete();
@@ -118,6 +132,7 @@ void ProcessMIDIReceive()
     m.sysExListener = nullptr;
     if (listener)
         listener->SysExReceived(message);
+    return inputPresent;
 }
 
 void DeliverMessage(const MIDI::Event& event)
@@ -141,18 +156,38 @@ bool ProcessMIDIMessages()
     Manager& m = g_manager;
     if (m.inputIndex < 0)
         return true;
-    if (++m.tickCounter > kPortCheckTicks)
-    {
-        m.tickCounter = 0;
-        if (!m.input)
-            return false;
-    }
+    if (!CheckInputPort())
+        return false;
     // A listener may start a transfer or change the ports from inside its call: the messages
     // still waiting then wait for the next idle tick.
     while (m.state == kMIDIStateIdle && m.input && m.input->HasEvent())
         DeliverMessage(m.input->GetEvent());
     if (m.state == kMIDIStateIdle && m.input)
         m.input->FlushSysex(); // nobody listens
+    return true;
+}
+
+// Selects device index for one kind of port. The new port opens before the old one closes, so
+// that a device that cannot be opened leaves the port in use open and selected; only when no
+// port was open does the index change anyway, so that the caller can name the device it reports.
+// In release mode the port opens at the next reopen.
+template <typename Port, typename OpenPort>
+bool SelectPort(std::unique_ptr<Port>& port, int& selectedIndex, int index, OpenPort open)
+{
+    if (g_manager.releaseMode)
+    {
+        selectedIndex = index;
+        return true;
+    }
+    std::unique_ptr<Port> opened(open());
+    if (!opened)
+    {
+        if (!port)
+            selectedIndex = index;
+        return false;
+    }
+    port = std::move(opened);
+    selectedIndex = index;
     return true;
 }
 
@@ -223,10 +258,7 @@ bool SelectMIDIInput(int index)
 {
     if (!IsMIDIInputIndex(index))
         return false;
-    g_manager.inputIndex = index;
-    if (g_manager.releaseMode)
-        return true; // opens at the next reopen
-    return OpenMIDIInput();
+    return SelectPort(g_manager.input, g_manager.inputIndex, index, [index] { return NewMidiInput(index); });
 }
 
 bool SelectFirstMIDIInput()
@@ -249,10 +281,8 @@ bool SelectMIDIOutput(int index)
 {
     if (!IsMIDIOutputIndex(index))
         return false;
-    g_manager.outputIndex = index;
-    if (g_manager.releaseMode)
-        return true;
-    return OpenMIDIOutput();
+    return SelectPort(g_manager.output, g_manager.outputIndex, index,
+                      [index] { return NewMidiOutput(index - GetNumMIDISources()); });
 }
 
 bool SelectFirstMIDIOutput()
@@ -409,8 +439,7 @@ bool PollMIDI()
         ProcessMIDISend();
         return true;
     case kMIDIStateReceiving:
-        ProcessMIDIReceive();
-        return true;
+        return ProcessMIDIReceive();
     case kMIDIStateIdle:
         if (m.releaseMode)
         {

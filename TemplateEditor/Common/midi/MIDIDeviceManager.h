@@ -40,8 +40,9 @@ wxString GetMIDIDeviceName(int index); // "Device: Endpoint"; "" outside the lis
 bool IsMIDIDevicePresent(const wxString& text); // some device name contains the text
 
 // --- Selection and ports -----------------------------------------------------------------------
-// A select keeps the index even when the port cannot be opened (it then returns false), so the
-// caller can report the device by name.
+// A select opens the new port before it closes the old one. When the port cannot be opened it
+// returns false: a port that was open stays open and selected; when none was, the index changes
+// anyway, so the caller can report the device by name.
 bool SelectMIDIInput(int index);
 bool SelectFirstMIDIInput(); // true when there is a source, whether or not its port opened
 bool SelectMIDIInputByName(const wxString& text); // the first source whose name contains text
@@ -76,6 +77,6 @@ bool AddMIDIMessageListener(IMessageListener* listener);
 bool RemoveMIDIMessageListener(IMessageListener* listener); // its first occurrence
 
 // --- The tick --------------------------------------------------------------------------------
-// One step of the state machine; false only when an input is selected whose port is not open,
-// found on every 201st idle tick.
+// One step of the state machine; false only when an input is selected whose port is not open or
+// whose source has gone, found on every 201st idle or receiving tick.
 bool PollMIDI();

@@ -31,6 +31,8 @@ public:
     virtual Sysex GetSysex() { return m_sysexes.Pop(); }
     virtual void FlushSysex() { m_sysexes.Flush(); }
     virtual int GetUniqueID() { return -1; }
+    // Whether the source the input listens to is still there; once false it stays false.
+    virtual bool IsSourcePresent() { return true; }
 
     // Producer operations, on the MIDI system's thread only.
     void HandleEvent(const Event& event) { m_events.GetWriter().Push(event); }
@@ -62,6 +64,8 @@ public:
     // Sends one SysEx message: the bytes up to its first 0xF7, then 0xF7. False when it is refused.
     virtual bool SendSysex(const unsigned char* bytes, std::size_t length) = 0;
     virtual int GetUniqueID() { return -1; }
+    // Whether the destination is still there; once false it stays false, and every send fails.
+    virtual bool IsDestinationPresent() { return true; }
 };
 
 } // namespace MIDI

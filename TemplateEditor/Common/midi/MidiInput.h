@@ -19,6 +19,7 @@ public:
     bool Open(IMIDIBackend& backend, const MIDIEndpoint& source);
 
     int GetUniqueID() override { return m_uniqueID; }
+    bool IsSourcePresent() override { return m_connection && m_connection->IsPresent(); }
 
 private:
     void PacketReceived(const unsigned char* data, std::size_t length, std::uint64_t timeStamp) override;

@@ -22,10 +22,12 @@ public:
 
     // Sends the bytes up to the first 0xF7, then 0xF7. Refused (false, nothing sent) when the
     // previous message is still in flight after 100 ms, when more than 4351 bytes precede the
-    // 0xF7, or when the system refuses it; a refusal leaves the send lock free.
+    // 0xF7, when the destination has gone or when the system refuses it; a refusal leaves the
+    // send lock free.
     bool SendSysex(const unsigned char* bytes, std::size_t length) override;
     bool SendEvent(const MIDI::Event& event) override;
     int GetUniqueID() override { return m_uniqueID; }
+    bool IsDestinationPresent() override { return m_connection && m_connection->IsPresent(); }
 
 private:
     void SendCompleted() override;

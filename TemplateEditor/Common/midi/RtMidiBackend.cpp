@@ -10,6 +10,7 @@
 #include <jack/jack.h>
 #endif
 
+#include "midi/JackServerWatch.h"
 #include "midi/PortNames.h"
 #include "midi/RealTimeSplitter.h"
 
@@ -52,6 +53,36 @@ int FindPort(RtMidiObject& rtMidi, const std::string& portName)
             return static_cast<int>(i);
     return -1;
 }
+
+// Whether the port an RtMidi object opened is still there: its name is still listed and, on
+// JACK, the server still runs. RtMidi raises no error for a port that has gone (a send just goes
+// nowhere), so the connections ask this before each send and at the device manager's port check.
+// Once the port was seen gone it stays gone, even if a port of that name comes back: RtMidi does
+// not reconnect to it.
+class CPortPresence
+{
+public:
+    CPortPresence(std::string portName, std::shared_ptr<const CJackServerWatch> serverWatch)
+        : m_portName(std::move(portName)), m_serverWatch(std::move(serverWatch))
+    {
+    }
+
+    template <typename RtMidiObject>
+    bool Check(RtMidiObject* rtMidi)
+    {
+        // The server first: once it has gone, RtMidi lists the ports it last knew.
+        if (m_present && m_serverWatch && m_serverWatch->IsServerGone())
+            m_present = false;
+        if (m_present && (rtMidi == nullptr || FindPort(*rtMidi, m_portName) < 0))
+            m_present = false;
+        return m_present;
+    }
+
+private:
+    const std::string m_portName;
+    const std::shared_ptr<const CJackServerWatch> m_serverWatch;
+    bool m_present = true;
+};
 
 ErrorFlag g_listerErrors; // the listers' problems only mean that fewer ports are listed
 
@@ -113,9 +144,14 @@ private:
 class CRtMidiSource : public IMIDISourceConnection
 {
 public:
-    explicit CRtMidiSource(IMIDIPacketSink& sink) : m_sink(sink) {}
+    CRtMidiSource(IMIDIPacketSink& sink, const std::string& portName, std::shared_ptr<const CJackServerWatch> watch)
+        : m_sink(sink), m_presence(portName, std::move(watch))
+    {
+    }
     // RtMidiIn's destructor stops its thread: no callback after it.
     ~CRtMidiSource() override { m_in.reset(); }
+
+    bool IsPresent() override { return m_presence.Check(m_in.get()); }
 
     // Opens the port on the client, which the source keeps (a null client opens nothing).
     bool Open(std::unique_ptr<RtMidiIn> client, const std::string& portName)
@@ -143,6 +179,7 @@ private:
     }
 
     IMIDIPacketSink& m_sink;
+    CPortPresence m_presence;
     ErrorFlag m_error;
     std::unique_ptr<RtMidiIn> m_in;
 };
@@ -150,6 +187,13 @@ private:
 class CRtMidiDestination : public IMIDIDestinationConnection
 {
 public:
+    CRtMidiDestination(const std::string& portName, std::shared_ptr<const CJackServerWatch> watch)
+        : m_presence(portName, std::move(watch))
+    {
+    }
+
+    bool IsPresent() override { return m_presence.Check(m_out.get()); }
+
     // Opens the port on the client, which the destination keeps (a null client opens nothing).
     bool Open(std::unique_ptr<RtMidiOut> client, const std::string& portName)
     {
@@ -165,8 +209,12 @@ public:
     }
 
     // RtMidi sends synchronously: the message is complete, or refused, when the call returns.
+    // A destination that has gone is never sent to: the message would go nowhere, and into a
+    // JACK server that has gone RtMidi's send blocks once its buffer is full.
     bool Submit(const unsigned char* bytes, std::size_t length, IMIDISendCompletion& completion) override
     {
+        if (!IsPresent())
+            return false;
         m_error.raised = false;
         m_out->sendMessage(bytes, length);
         if (m_error.raised)
@@ -176,6 +224,7 @@ public:
     }
 
 private:
+    CPortPresence m_presence;
     ErrorFlag m_error;
     std::unique_ptr<RtMidiOut> m_out;
 };
@@ -229,6 +278,8 @@ bool CRtMidiBackend::Start(const std::string& clientName)
         return false;
     }
     m_bSystemAnswered = true;
+    if (m_system == eMIDISystem::JACK)
+        m_serverWatch = std::make_shared<CJackServerWatch>(clientName + "Watch");
     return true;
 }
 
@@ -293,7 +344,7 @@ void CRtMidiBackend::ListEndpoints(std::vector<MIDIEndpoint>& sources, std::vect
 
 std::unique_ptr<IMIDISourceConnection> CRtMidiBackend::OpenSource(const MIDIEndpoint& source, IMIDIPacketSink& sink)
 {
-    auto connection = std::make_unique<CRtMidiSource>(sink);
+    auto connection = std::make_unique<CRtMidiSource>(sink, source.id, m_serverWatch);
     if (!connection->Open(TakeInputClient(), source.id))
         return nullptr;
     return connection;
@@ -301,7 +352,7 @@ std::unique_ptr<IMIDISourceConnection> CRtMidiBackend::OpenSource(const MIDIEndp
 
 std::unique_ptr<IMIDIDestinationConnection> CRtMidiBackend::OpenDestination(const MIDIEndpoint& destination)
 {
-    auto connection = std::make_unique<CRtMidiDestination>();
+    auto connection = std::make_unique<CRtMidiDestination>(destination.id, m_serverWatch);
     if (!connection->Open(TakeOutputClient(), destination.id))
         return nullptr;
     return connection;

@@ -10,6 +10,7 @@ public:
     {
     }
     ~CSource() override { backend.Close(*this); }
+    bool IsPresent() override { return backend.IsPresent(id); }
 
     CVirtualMIDIBackend& backend;
     const std::string id;
@@ -29,6 +30,7 @@ public:
     {
         return backend.Submit(*this, Bytes(bytes, bytes + length), completion);
     }
+    bool IsPresent() override { return backend.IsPresent(id); }
 
     CVirtualMIDIBackend& backend;
     const std::string id;
@@ -95,6 +97,12 @@ const CVirtualMIDIBackend::Endpoint* CVirtualMIDIBackend::FindEndpoint(const std
     return nullptr;
 }
 
+bool CVirtualMIDIBackend::IsPresent(const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return FindEndpoint(id) != nullptr;
+}
+
 bool CVirtualMIDIBackend::Start(const std::string&)
 {
     return !m_startFails;
@@ -156,6 +164,8 @@ bool CVirtualMIDIBackend::DeliverNow(const std::string& sourceId, const std::vec
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     bool delivered = false;
+    if (FindEndpoint(sourceId) == nullptr)
+        return false; // a source that has gone sends nothing
     for (CSource* source : m_sources)
     {
         if (source->id != sourceId)
@@ -190,7 +200,7 @@ void CVirtualMIDIBackend::SetCompletion(eCompletion completion, std::chrono::mil
 bool CVirtualMIDIBackend::Submit(CDestination& destination, const Bytes& bytes, IMIDISendCompletion& completion)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_completion == eCompletion::Refused)
+    if (m_completion == eCompletion::Refused || FindEndpoint(destination.id) == nullptr)
         return false;
     m_sent.emplace_back(destination.id, bytes);
     switch (m_completion)

@@ -9,8 +9,9 @@
 
 #include "midi/MIDIBackend.h"
 
-// An in-process MIDI system for tests, driven by the test: endpoints come and go at will, opens
-// and the client can be made to fail, packets are delivered on the caller's thread or from
+// An in-process MIDI system for tests, driven by the test: endpoints come and go at will (also
+// under connections already open to them, as a unit that is unplugged), opens and the client can
+// be made to fail, packets are delivered on the caller's thread or from
 // another thread, sends are recorded and completed at once, after a delay, when the test says
 // so, or refused.
 class CVirtualMIDIBackend : public IMIDIBackend
@@ -32,6 +33,8 @@ public:
     // Endpoints; each returns the id by which the test addresses it.
     std::string AddSource(const std::string& device, const std::string& name, int uniqueID = 0);
     std::string AddDestination(const std::string& device, const std::string& name, int uniqueID = 0);
+    // The endpoint goes from the system: it is no longer listed and cannot be opened, and the
+    // connections open to it find it gone (sends to it are refused, nothing is delivered from it).
     void RemoveEndpoint(const std::string& id);
     void SetOpenFails(const std::string& id, bool fails);
     void SetStartFails(bool fails) { m_startFails = fails; }
@@ -80,6 +83,7 @@ private:
     std::string AddEndpoint(const std::string& device, const std::string& name, int uniqueID, bool isSource);
     const Endpoint* FindEndpoint(const std::string& id) const;
     bool Submit(CDestination& destination, const Bytes& bytes, IMIDISendCompletion& completion);
+    bool IsPresent(const std::string& id) const;
     void Close(CSource& source);
     void Close(CDestination& destination);
     bool DeliverNow(const std::string& sourceId, const std::vector<Bytes>& packets);

@@ -1,6 +1,8 @@
 #include "model/EditorTemplate.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include <wx/defs.h>
@@ -36,6 +38,51 @@ const char* const kUnmappedParametersNotice =
     "Controls\".  The menu shows all the parameters from the plugin - those which have been "
     "assigned to the template have a check mark next to them.";
 
+const std::size_t kWordSize = sizeof(std::uint64_t);
+const std::uint64_t kHighBits = 0x8080808080808080ull; // bit 7 of each byte of a word
+
+std::uint64_t LoadWord(const unsigned char* bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, kWordSize);
+    return word;
+}
+
+// bytes[i] := the masking rule's byte for loaded[i] XOR bytes[i]: the bits where the two differ.
+// Eight bytes at a time where no difference has bit 7 set.
+void StoreMaskedDifference(const unsigned char* loaded, unsigned char* bytes, std::size_t count)
+{
+    std::size_t i = 0;
+    for (; i + kWordSize <= count; i += kWordSize)
+    {
+        const std::uint64_t difference = LoadWord(loaded + i) ^ LoadWord(bytes + i);
+        if ((difference & kHighBits) == 0)
+        {
+            std::memcpy(bytes + i, &difference, kWordSize);
+            continue;
+        }
+        for (std::size_t k = i; k < i + kWordSize; ++k)
+            bytes[k] = CSysExStream::Masked(static_cast<unsigned char>(loaded[k] ^ bytes[k]));
+    }
+    for (; i < count; ++i)
+        bytes[i] = CSysExStream::Masked(static_cast<unsigned char>(loaded[i] ^ bytes[i]));
+}
+
+// The host's bulk stream mode off while it lives, then back as it was: a template of a whole-bank
+// unit writes and reads complete messages meanwhile.
+class BulkStreamModeOff
+{
+public:
+    BulkStreamModeOff() : m_host(GetModelHost()), m_wasOn(m_host.IsBulkStreamMode()) { m_host.SetBulkStreamMode(false); }
+    ~BulkStreamModeOff() { m_host.SetBulkStreamMode(m_wasOn); }
+    BulkStreamModeOff(const BulkStreamModeOff&) = delete;
+    BulkStreamModeOff& operator=(const BulkStreamModeOff&) = delete;
+
+private:
+    IModelHost& m_host;
+    const bool m_wasOn;
+};
+
 bool IsFileNameChar(wxUniChar c)
 {
     return c == ' ' || c == '-' || c == '.' || c == '_' || (c >= '0' && c <= '9') ||
@@ -62,45 +109,61 @@ bool CEditorTemplate::FromSysEx(const CSysExStream& stream, std::size_t& positio
     if (!ParseSysEx(stream, position))
         return false;
     m_rawBytes = stream;
-    const CSysExStream fresh = BuildSysEx();
-    m_mask.Clear();
-    m_mask.Reserve(m_rawBytes.size());
-    for (std::size_t i = 0; i < m_rawBytes.size(); ++i)
-    {
-        // Where the re-encoded message is shorter, the editor reproduces none of the bits.
-        const unsigned char reproduced = i < fresh.size() ? fresh[i] : 0;
-        m_mask.PushByte(static_cast<unsigned char>(m_rawBytes[i] ^ reproduced));
-    }
+    // The message the editor would write for what it just read, straight into the mask's room;
+    // where it is shorter than the loaded one, the editor reproduces none of the bits.
+    BuildSysExInto(m_mask);
+    m_mask.Resize(m_rawBytes.size());
+    StoreMaskedDifference(m_rawBytes.data(), m_mask.data(), m_mask.size());
     return true;
+}
+
+void CEditorTemplate::BuildSysExInto(CSysExStream& message)
+{
+    message = BuildSysEx();
 }
 
 CSysExStream CEditorTemplate::ToSysEx()
 {
-    const CSysExStream fresh = BuildSysEx();
-    if (fresh.size() != m_rawBytes.size() || fresh.size() != m_mask.size())
-        return fresh;
+    CSysExStream merged = BuildSysEx();
+    if (merged.size() != m_rawBytes.size() || merged.size() != m_mask.size() || merged.empty())
+        return merged;
 
-    CSysExStream merged;
-    merged.Reserve(fresh.size());
-    const std::size_t last = fresh.size() - 1;
-    for (std::size_t i = 0; i < fresh.size(); ++i)
-    {
-        const unsigned char loaded = m_rawBytes[i];
-        const unsigned char encodedAtLoad = static_cast<unsigned char>(loaded ^ m_mask[i]);
-        // The framing bytes are always fresh, so a message loaded with a wrong closing byte is
-        // saved valid; a loaded byte with bit 7 set never stands inside a message.
-        const bool isFraming = i == 0 || i == last;
-        if (!isFraming && fresh[i] == encodedAtLoad && loaded < 0x80)
+    // The framing bytes are always fresh, so a message loaded with a wrong closing byte is saved
+    // valid; a loaded byte with bit 7 set never stands inside a message.
+    const std::size_t last = merged.size() - 1;
+    const unsigned char* const loaded = m_rawBytes.data();
+    const unsigned char* const mask = m_mask.data();
+    unsigned char* const fresh = merged.data();
+    auto mergeByte = [&](std::size_t i) {
+        const unsigned char encodedAtLoad = static_cast<unsigned char>(loaded[i] ^ mask[i]);
+        if (fresh[i] == encodedAtLoad && loaded[i] < 0x80)
         {
-            merged.PushByte(loaded); // not edited: exactly as loaded, unmodelled bits included
+            fresh[i] = loaded[i]; // not edited: exactly as loaded, unmodelled bits included
         }
         else
         {
-            // Edited (or framing): the fresh encoding decides every bit a field writes.
-            const unsigned char reserved = isFraming ? 0 : (GetReservedBits(i) & 0x7F);
-            merged.PushByte(static_cast<unsigned char>((fresh[i] & ~reserved) | (loaded & reserved)));
+            // Edited: the fresh encoding decides every bit a field writes.
+            const unsigned char reserved = GetReservedBits(i) & 0x7F;
+            fresh[i] = CSysExStream::Masked(static_cast<unsigned char>((fresh[i] & ~reserved) | (loaded[i] & reserved)));
         }
+    };
+    // Eight bytes at a time where none was edited (the usual case), byte by byte elsewhere.
+    std::size_t i = 1;
+    for (; i + kWordSize <= last; i += kWordSize)
+    {
+        const std::uint64_t loadedWord = LoadWord(loaded + i);
+        if (LoadWord(fresh + i) == (loadedWord ^ LoadWord(mask + i)) && (loadedWord & kHighBits) == 0)
+        {
+            std::memcpy(fresh + i, loaded + i, kWordSize);
+            continue;
+        }
+        for (std::size_t k = i; k < i + kWordSize; ++k)
+            mergeByte(k);
     }
+    for (; i < last; ++i)
+        mergeByte(i);
+    fresh[0] = CSysExStream::Masked(fresh[0]);
+    fresh[last] = CSysExStream::Masked(fresh[last]);
     return merged;
 }
 
@@ -323,15 +386,18 @@ void CEditorTemplate::Assign(CEditorTemplate& other)
 {
     if (&other == this)
         return;
-    IModelHost& host = GetModelHost();
     // The other template must write a complete message, not a bank-stream entry.
-    const bool bulkStreamMode = host.IsBulkStreamMode();
-    host.SetBulkStreamMode(false);
+    const BulkStreamModeOff completeMessages;
     const CSysExStream message = other.ToSysEx();
     std::size_t position = 0;
     FromSysEx(message, position);
-    host.SetBulkStreamMode(bulkStreamMode);
     ResetHistory();
+}
+
+CSysExStream CEditorTemplate::ToCompleteSysEx()
+{
+    const BulkStreamModeOff completeMessages;
+    return ToSysEx();
 }
 
 // --- Command history ------------------------------------------------------------------------------

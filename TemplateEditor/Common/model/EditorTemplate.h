@@ -76,9 +76,15 @@ public:
     // Becomes a copy of other through its message (raw bytes and mask included) with an empty
     // history, unsaved and unnamed.
     virtual void Assign(CEditorTemplate& other);
+    // ToSysEx with the application's bulk stream mode off: the complete message even of a
+    // whole-bank unit, as Assign copies it.
+    CSysExStream ToCompleteSysEx();
     // The unit's own message format.
     virtual bool ParseSysEx(const CSysExStream& stream, std::size_t& position) = 0;
     virtual CSysExStream BuildSysEx() = 0;
+    // The message of BuildSysEx, written into message (whatever it held), so that a caller that
+    // builds messages again and again reuses its room. Here: BuildSysEx's result assigned.
+    virtual void BuildSysExInto(CSysExStream& message);
     // Copies the states of other (up to its first missing one) that this unit supports into the
     // imported states, once each, with names shortened to this unit's length; tells the user when
     // some could not be taken.

@@ -41,27 +41,14 @@ wxString CheckTokenSyntax(const wxString& text, std::size_t start)
 } // namespace
 
 CSysExControlData::CSysExControlData()
-    : m_data(static_cast<std::size_t>(std::max(0, GetDeviceProfile().GetMaxSysExDataLength())), 0)
+    : m_size(std::min(std::max(0, GetDeviceProfile().GetMaxSysExDataLength()), kMaxDataSize))
 {
-}
-
-unsigned char CSysExControlData::GetDataByte(int index) const
-{
-    if (index < 0 || index >= GetDataSize())
-        return 0;
-    return m_data[static_cast<std::size_t>(index)];
-}
-
-void CSysExControlData::SetDataByte(int index, unsigned char byte)
-{
-    if (index >= 0 && index < GetDataSize())
-        m_data[static_cast<std::size_t>(index)] = byte;
 }
 
 bool CSysExControlData::operator==(const CSysExControlData& other) const
 {
     return m_flag == other.m_flag && m_length == other.m_length && m_position == other.m_position &&
-           m_data == other.m_data;
+           m_size == other.m_size && m_data == other.m_data;
 }
 
 bool CSysExControlData::Parse(const wxString& text, CSysExControlData& record, wxString& message)

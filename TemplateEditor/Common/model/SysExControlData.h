@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include <wx/string.h>
 
@@ -8,6 +8,9 @@
 // the one-based position of the value byte among the data bytes (0 = none), and N data bytes,
 // where N is the device profile's GetMaxSysExDataLength. The value byte is stored as
 // kValueByte (0x7F).
+//
+// N is at most kMaxDataSize (more than any unit's record holds), so that a record is a plain value
+// that decoders and encoders copy without allocating.
 //
 // The length is kept as decoded even when it exceeds N + 1 (Validate reports that), so a loaded
 // template saves as it was; every reader of the data bytes stops at N.
@@ -18,6 +21,7 @@ class CSysExControlData
 {
 public:
     static const unsigned char kValueByte = 0x7F;
+    static constexpr int kMaxDataSize = 32;
 
     // Flag 0, length 1, position 0 and N data bytes 0.
     CSysExControlData();
@@ -30,10 +34,19 @@ public:
     void SetPosition(unsigned char position) { m_position = position; }
 
     // N, the number of data bytes the record holds.
-    int GetDataSize() const { return static_cast<int>(m_data.size()); }
+    int GetDataSize() const { return m_size; }
     // Data byte index (0-based); 0 for an index outside the N bytes, where writes are ignored.
-    unsigned char GetDataByte(int index) const;
-    void SetDataByte(int index, unsigned char byte);
+    unsigned char GetDataByte(int index) const
+    {
+        return index >= 0 && index < m_size ? m_data[static_cast<std::size_t>(index)] : 0;
+    }
+    void SetDataByte(int index, unsigned char byte)
+    {
+        if (index >= 0 && index < m_size)
+            m_data[static_cast<std::size_t>(index)] = byte;
+    }
+    // All kMaxDataSize bytes: the N data bytes, then 0s (what GetDataByte answers past them).
+    const unsigned char* GetDataBytes() const { return m_data.data(); }
 
     bool operator==(const CSysExControlData& other) const;
     bool operator!=(const CSysExControlData& other) const { return !(*this == other); }
@@ -50,5 +63,6 @@ private:
     unsigned char m_flag = 0;
     unsigned char m_length = 1;
     unsigned char m_position = 0;
-    std::vector<unsigned char> m_data;
+    int m_size = 0;
+    std::array<unsigned char, kMaxDataSize> m_data{}; // the bytes from m_size on stay 0
 };

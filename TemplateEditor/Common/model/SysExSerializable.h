@@ -13,4 +13,7 @@ public:
     // acceptable (including too few of them).
     virtual bool FromSysEx(const CSysExStream& stream, std::size_t& position) = 0;
     virtual CSysExStream ToSysEx() = 0;
+    // The bytes of ToSysEx, at the end of message. A part of a larger message writes them there
+    // itself, so that its encoder needs no stream of its own.
+    virtual void AppendSysEx(CSysExStream& message) { message.Append(ToSysEx()); }
 };

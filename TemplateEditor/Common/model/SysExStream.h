@@ -21,20 +21,48 @@ public:
     // Takes the bytes up to the first 0xF7 under the masking rule and always ends with 0xF7.
     explicit CSysExStream(const std::basic_string<unsigned char>& bytes);
 
+    // The byte the masking rule stores for byte.
+    static unsigned char Masked(unsigned char byte)
+    {
+        const bool framing = byte == kStart || byte == kEnd;
+        return (byte & 0x80) != 0 && !framing ? 0 : byte;
+    }
+    // The byte a data value is written as: a value outside 0-127 is written as 0, 0xF0 and 0xF7
+    // included, so that an encoder puts the framing bytes only where it means them (first and
+    // last).
+    static unsigned char DataByte(int value) { return static_cast<unsigned>(value) <= 0x7F ? static_cast<unsigned char>(value) : 0; }
+
     // Inline: every encoder writes each byte of its message through here.
     void PushByte(unsigned char byte) { m_bytes.push_back(Masked(byte)); }
-    // A data byte: a value outside 0-127 is written as 0, 0xF0 and 0xF7 included, so that an
-    // encoder puts the framing bytes only where it means them (first and last).
-    void PushDataByte(int value) { m_bytes.push_back(value >= 0 && value <= 0x7F ? static_cast<unsigned char>(value) : 0); }
+    void PushDataByte(int value) { m_bytes.push_back(DataByte(value)); }
     // Appends every byte of the other stream under the masking rule; returns the other's size.
     int Append(const CSysExStream& other);
+    // Appends count bytes under the masking rule.
+    void Append(const unsigned char* bytes, std::size_t count);
     void AppendNulls(std::size_t count);
+    // Appends count bytes of 0 and answers where they start, so that an encoder writes a record
+    // of known size in place, each byte through DataByte (or Masked). The answer holds until the
+    // stream next grows.
+    unsigned char* Extend(std::size_t count)
+    {
+        const std::size_t start = m_bytes.size();
+        m_bytes.resize(start + count);
+        return m_bytes.data() + start;
+    }
     void Clear() { m_bytes.clear(); }
+    // Cuts the stream to count bytes, or pads it with bytes of 0 up to count.
+    void Resize(std::size_t count) { m_bytes.resize(count); }
     // Room for the given number of bytes, so that an encoder that knows its message's size
     // writes it without growing the stream again and again.
     void Reserve(std::size_t count) { m_bytes.reserve(count); }
 
     bool HasNonNullByte() const;
+    // Every byte between the first and the last is a data byte (below 0x80), as encoders write
+    // them; a damaged message may hold a 0xF0 or 0xF7 there.
+    bool HasDataBytesOnlyInside() const;
+    // A copy in which each byte between the first and the last that is not a data byte is 0, the
+    // byte an encoder writes for a value it cannot carry.
+    CSysExStream WithDataBytesOnlyInside() const;
     // More than 4 bytes, framed by 0xF0 and 0xF7, bytes 4 up to the one before the last below
     // 0x80. Bytes 1-3 are not examined.
     bool IsValid() const;
@@ -59,17 +87,12 @@ public:
     unsigned char operator[](std::size_t index) const { return m_bytes[index]; }
     unsigned char& operator[](std::size_t index) { return m_bytes[index]; }
     const unsigned char* data() const { return m_bytes.data(); }
+    unsigned char* data() { return m_bytes.data(); }
     const std::vector<unsigned char>& GetBytes() const { return m_bytes; }
 
     bool operator==(const CSysExStream& other) const { return m_bytes == other.m_bytes; }
     bool operator!=(const CSysExStream& other) const { return m_bytes != other.m_bytes; }
 
 private:
-    static unsigned char Masked(unsigned char byte)
-    {
-        const bool framing = byte == kStart || byte == kEnd;
-        return (byte & 0x80) != 0 && !framing ? 0 : byte;
-    }
-
     std::vector<unsigned char> m_bytes;
 };

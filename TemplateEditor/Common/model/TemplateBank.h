@@ -71,11 +71,18 @@ private:
     CTrivexQXTemplate& Entry(int index) { return m_entries[static_cast<std::size_t>(index)]; }
     // Entry index as a new template would be, numbered index, bulk flag set.
     void ResetEntry(int index);
-    // Entry index := a copy of source, decoded into a temporary first so that a source of
-    // another kind leaves the entry as it was; false then.
+    // Entry index := a copy of a template decoded from the message, with an empty history; false,
+    // with the entry as it was, when the message is not a template of the bank's kind.
+    bool TakeMessage(const CSysExStream& message, int index);
+    // Entry index := a copy of source (through its message); false when that message is not a
+    // template of the bank's kind.
     bool CopyIntoEntry(CEditorTemplate& source, int index);
 
     bool m_modified = false;
     bool m_valid = false;
     std::array<CTrivexQXTemplate, kNumEntries> m_entries;
+    // The message of a new template with the bulk flag set, and its header, which ResetEntry
+    // numbers for each slot.
+    CSysExStream m_newTemplateMessage;
+    CSysExHeader m_newTemplateHeader{CTrivexQXSysExHeader()};
 };

@@ -102,7 +102,7 @@ wxString ReadName(const unsigned char* field)
 }
 } // namespace
 
-CSysExStream WriteTrivexQXControl(const CBaseControlState& state)
+void WriteTrivexQXControl(const CBaseControlState& state, CSysExStream& message)
 {
     const eMIDIControlType type = state.GetType();
     const bool mmc = type == eMIDIMMC;
@@ -110,44 +110,56 @@ CSysExStream WriteTrivexQXControl(const CBaseControlState& state)
     const auto off = Split14Bit(state.GetOffValue());
     const auto on = Split14Bit(state.GetOnValue());
 
-    CSysExStream record;
-    record.Reserve(kTrivexQXControlRecordSize);
-    const std::string name = TextToUnitBytes(state.GetName());
-    for (std::size_t i = 0; i < kNameLength; ++i)
-        record.PushDataByte(i < name.size() ? static_cast<unsigned char>(name[i]) : ' ');
-    record.PushDataByte(type);
-    record.PushDataByte(off.first);
-    record.PushDataByte(mmc ? static_cast<int>(state.GetMMCControlType()) : noteOn ? state.GetMIDIControlLSBNum() : off.second);
-    record.PushDataByte(noteOn ? 0 : on.first);
-    record.PushDataByte(noteOn ? off.second : on.second);
-    record.PushDataByte((state.IsOptionFlagA() ? kOptionA : 0) | (state.IsOptionFlagB() ? kOptionB : 0) |
-                        (mmc ? 0 : ActionBits(state.GetAction())));
+    unsigned char* const record = message.Extend(kTrivexQXControlRecordSize);
+    auto put = [record](std::size_t at, int value) { record[at] = CSysExStream::DataByte(value); };
+    const wxString& name = state.GetName();
+    const std::size_t nameLength = std::min(name.length(), kNameLength);
+    for (std::size_t i = 0; i < nameLength; ++i)
+        put(i, static_cast<unsigned char>(TextCharToUnitByte(name[i])));
+    for (std::size_t i = nameLength; i < kNameLength; ++i)
+        put(i, ' ');
+    put(8, type);
+    put(9, off.first);
+    put(10, mmc ? static_cast<int>(state.GetMMCControlType()) : noteOn ? state.GetMIDIControlLSBNum() : off.second);
+    put(11, noteOn ? 0 : on.first);
+    put(12, noteOn ? off.second : on.second);
+    put(13, (state.IsOptionFlagA() ? kOptionA : 0) | (state.IsOptionFlagB() ? kOptionB : 0) |
+                (mmc ? 0 : ActionBits(state.GetAction())));
     const int catchup = std::min(std::max(static_cast<int>(state.GetPotCatchup()), 0), kMaxCatchup);
-    record.PushDataByte((state.IsOptionFlagC() ? 0 : kOptionCClear) | (state.IsOptionFlagD() ? kOptionD : 0) |
-                        (state.IsOptionFlagE() ? 0 : kOptionEClear) | (state.IsRangeInverted() ? kRangeInverted : 0) |
-                        (state.IsOptionFlagG() ? kOptionG : 0) | (catchup << kCatchupShift));
+    put(14, (state.IsOptionFlagC() ? 0 : kOptionCClear) | (state.IsOptionFlagD() ? kOptionD : 0) |
+                (state.IsOptionFlagE() ? 0 : kOptionEClear) | (state.IsRangeInverted() ? kRangeInverted : 0) |
+                (state.IsOptionFlagG() ? kOptionG : 0) | (catchup << kCatchupShift));
     const int format = state.GetDisplayFormat();
-    record.PushDataByte(IsCarriedDisplayFormat(format) ? format : 0);
-    record.PushDataByte(state.GetMIDIControlMSBNum());
-    record.PushDataByte(noteOn ? state.GetOnValue() : state.GetMIDIControlLSBNum());
+    put(15, IsCarriedDisplayFormat(format) ? format : 0);
+    put(16, state.GetMIDIControlMSBNum());
+    put(17, noteOn ? state.GetOnValue() : state.GetMIDIControlLSBNum());
     const bool enables[kNumMIDIPorts] = {state.IsMIDIPort1Enabled(), state.IsMIDIPort2Enabled(),
                                          state.IsMIDIPortUSBEnabled(), state.IsMIDIPortUSB2Enabled(),
                                          state.IsMIDIPortUSB3Enabled()};
-    record.PushDataByte(TrivexQXPortByte(enables, state.GetMIDIPortGroup()));
-    record.PushDataByte(mmc ? state.GetMIDIChannelOrMMCDeviceNum() : ChannelByte(state));
+    put(18, TrivexQXPortByte(enables, state.GetMIDIPortGroup()));
+    put(19, mmc ? state.GetMIDIChannelOrMMCDeviceNum() : ChannelByte(state));
     const auto snapshot = Split14Bit(state.GetSnapshotValue());
-    record.PushDataByte(snapshot.first);
-    record.PushDataByte(snapshot.second);
-    record.PushDataByte(state.GetMultiStep() - 1);
+    put(20, snapshot.first);
+    put(21, snapshot.second);
+    put(22, state.GetMultiStep() - 1);
     for (int raw = 1; raw <= 3; ++raw)
-        record.PushDataByte(state.GetRawByte(raw));
+        put(static_cast<std::size_t>(22 + raw), state.GetRawByte(raw));
 
-    const CSysExControlData sysEx = state.GetSysExData();
-    record.PushDataByte(sysEx.GetPosition() == 0 ? 0 : sysEx.GetFlag() != 0 ? sysEx.GetFlag() : 1);
-    record.PushDataByte(sysEx.GetLength() - 1);
-    record.PushDataByte(sysEx.GetPosition());
+    const CSysExControlData& sysEx = state.GetSysExData();
+    put(26, sysEx.GetPosition() == 0 ? 0 : sysEx.GetFlag() != 0 ? sysEx.GetFlag() : 1);
+    put(27, sysEx.GetLength() - 1);
+    put(28, sysEx.GetPosition());
+    static_assert(kSysExDataBytes <= CSysExControlData::kMaxDataSize, "the record's data bytes are all held");
+    const unsigned char* const data = sysEx.GetDataBytes();
     for (std::size_t i = 0; i < kSysExDataBytes; ++i)
-        record.PushDataByte(sysEx.GetDataByte(static_cast<int>(i)));
+        put(29 + i, data[i]);
+}
+
+CSysExStream WriteTrivexQXControl(const CBaseControlState& state)
+{
+    CSysExStream record;
+    record.Reserve(kTrivexQXControlRecordSize);
+    WriteTrivexQXControl(state, record);
     return record;
 }
 

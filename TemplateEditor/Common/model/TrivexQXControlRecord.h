@@ -38,4 +38,6 @@ const std::size_t kTrivexQXControlRecordSize = 41;
 // False (nothing read, position unchanged) only when fewer than 41 bytes are left; otherwise
 // reads the record and moves position past it.
 bool ReadTrivexQXControl(CBaseControlState& state, const CSysExStream& stream, std::size_t& position);
+// Writes the record at the end of message, in place.
+void WriteTrivexQXControl(const CBaseControlState& state, CSysExStream& message);
 CSysExStream WriteTrivexQXControl(const CBaseControlState& state);

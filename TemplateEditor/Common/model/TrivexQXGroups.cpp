@@ -41,9 +41,14 @@ bool CTrivexQXGroups::FromSysEx(const CSysExStream& stream, std::size_t& positio
 CSysExStream CTrivexQXGroups::ToSysEx()
 {
     CSysExStream stream;
-    stream.PushDataByte(m_data.KeyboardUsesCommonChannel() ? kUsesCommonChannel : m_data.GetKeyboardGroupChannel() - 1);
-    stream.PushDataByte(PortBits(m_data, true) | (m_data.KeyboardUsesCommonPorts() ? 0 : kOwnPorts));
-    stream.PushDataByte(m_data.GetCommonChannel() - 1);
-    stream.PushDataByte(PortBits(m_data, false) | kOwnPorts);
+    AppendSysEx(stream);
     return stream;
+}
+
+void CTrivexQXGroups::WriteRecord(unsigned char* record) const
+{
+    record[0] = CSysExStream::DataByte(m_data.KeyboardUsesCommonChannel() ? kUsesCommonChannel : m_data.GetKeyboardGroupChannel() - 1);
+    record[1] = CSysExStream::DataByte(PortBits(m_data, true) | (m_data.KeyboardUsesCommonPorts() ? 0 : kOwnPorts));
+    record[2] = CSysExStream::DataByte(m_data.GetCommonChannel() - 1);
+    record[3] = CSysExStream::DataByte(PortBits(m_data, false) | kOwnPorts);
 }

@@ -17,4 +17,7 @@ public:
     // False (nothing read, position unchanged) only when fewer than 4 bytes are left.
     bool FromSysEx(const CSysExStream& stream, std::size_t& position) override;
     CSysExStream ToSysEx() override;
+    void AppendSysEx(CSysExStream& message) override { WriteRecord(message.Extend(kSize)); }
+    // The 4 bytes, written at record.
+    void WriteRecord(unsigned char* record) const;
 };

@@ -11,8 +11,6 @@ const unsigned char kOwnChannel = 0x40;
 const unsigned char kPitchBend = 0x01;
 const unsigned char kModWheel = 0x02;
 const unsigned char kAftertouch = 0x04;
-
-const std::size_t kUnusedBytes = 3;
 } // namespace
 
 bool CTrivexQXKeyboardZone::FromSysEx(const CSysExStream& stream, std::size_t& position)
@@ -56,28 +54,32 @@ bool CTrivexQXKeyboardZone::FromSysEx(const CSysExStream& stream, std::size_t& p
 CSysExStream CTrivexQXKeyboardZone::ToSysEx()
 {
     CSysExStream stream;
+    AppendSysEx(stream);
+    return stream;
+}
+
+void CTrivexQXKeyboardZone::AppendSysEx(CSysExStream& message)
+{
+    unsigned char* const record = message.Extend(kSize); // bytes 7-9 stay 0
+    auto put = [record](std::size_t at, int value) { record[at] = CSysExStream::DataByte(value); };
     switch (GetMIDIChanGroup())
     {
     case eGroupCommon:
-        stream.PushDataByte(kCommonChannel);
+        put(0, kCommonChannel);
         break;
     case eGroupKeyboard:
-        stream.PushDataByte(kKeyboardChannel);
+        put(0, kKeyboardChannel);
         break;
     default:
-        stream.PushDataByte(kOwnChannel | GetMIDIChannel());
+        put(0, kOwnChannel | GetMIDIChannel());
         break;
     }
     const bool enables[kNumMIDIPorts] = {IsMIDIPort1Enabled(), IsMIDIPort2Enabled(), IsUSBPortEnabled(),
                                          IsUSBPort2Enabled(), IsUSBPort3Enabled()};
-    stream.PushDataByte(TrivexQXPortByte(enables, GetMIDIPortGroup()));
-    stream.PushDataByte(GetVelocityOffset());
-    stream.PushDataByte(GetBottomNote());
-    stream.PushDataByte(GetTopNote());
-    stream.PushDataByte(GetTranspose());
-    stream.PushDataByte((HasPitchBend() ? kPitchBend : 0) | (HasModWheel() ? kModWheel : 0) |
-                        (HasAftertouch() ? kAftertouch : 0));
-    for (std::size_t i = 0; i < kUnusedBytes; ++i)
-        stream.PushDataByte(0);
-    return stream;
+    put(1, TrivexQXPortByte(enables, GetMIDIPortGroup()));
+    put(2, GetVelocityOffset());
+    put(3, GetBottomNote());
+    put(4, GetTopNote());
+    put(5, GetTranspose());
+    put(6, (HasPitchBend() ? kPitchBend : 0) | (HasModWheel() ? kModWheel : 0) | (HasAftertouch() ? kAftertouch : 0));
 }

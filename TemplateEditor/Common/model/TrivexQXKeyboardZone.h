@@ -22,4 +22,5 @@ public:
     // False (nothing read, position unchanged) only when fewer than 10 bytes are left.
     bool FromSysEx(const CSysExStream& stream, std::size_t& position) override;
     CSysExStream ToSysEx() override;
+    void AppendSysEx(CSysExStream& message) override;
 };

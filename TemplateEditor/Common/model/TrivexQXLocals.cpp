@@ -14,10 +14,10 @@ const unsigned char kAutoSnapshot = 0x02;
 const unsigned char kAftertouchOff = 0x04;
 
 // A name's stored characters, then blanks up to the field's length.
-void PushName(CSysExStream& stream, const std::string& bytes, std::size_t length)
+void PutName(unsigned char* field, const std::string& bytes, std::size_t length)
 {
     for (std::size_t i = 0; i < length; ++i)
-        stream.PushDataByte(i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : ' ');
+        field[i] = CSysExStream::DataByte(i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : ' ');
 }
 
 wxString ReadName(const unsigned char* field, std::size_t length)
@@ -94,32 +94,40 @@ bool CTrivexQXLocals::FromSysEx(const CSysExStream& stream, std::size_t& positio
 CSysExStream CTrivexQXLocals::ToSysEx()
 {
     CSysExStream stream;
-    PushName(stream, GetNameBytes(), kNameLength);
-    PushName(stream, GetMfrNameBytes(), kMfrNameLength);
-    stream.PushDataByte(GetReservedByte1());
-    stream.PushDataByte(GetUnitByte(1));
-    stream.PushDataByte(GetUnitByte(2));
-    stream.PushDataByte(GetUnitByte(3));
-    const bool pages = GetNumGroupPages() > 1;
-    stream.PushDataByte(pages ? GetNumGroupPages() : 0);
-    stream.PushDataByte(pages ? GetGroupPageNumber() : 0);
-    stream.PushDataByte(GetUnitByte(4));
-    stream.PushDataByte(m_controlRecordCount);
-    stream.PushDataByte(m_controlRecordSize);
-    stream.PushDataByte(GetUnitByte(5));
-    for (unsigned char byte : m_unitBlock1)
-        stream.PushDataByte(byte);
-    for (unsigned char byte : m_rowSelectData)
-        stream.PushDataByte(byte);
-    stream.PushDataByte(GetUnitByte(6));
-    stream.PushDataByte(GetUnitByte(7));
-    stream.Append(m_groups.ToSysEx());
-    stream.PushDataByte(GetReservedByte2());
-    stream.PushDataByte(GetReservedByte3());
-    stream.PushDataByte(GetVelocityCurve());
-    stream.PushDataByte(GetOctave());
-    stream.PushDataByte((HasPotPickup() ? kPotPickup : 0) | (HasAutoSnapshot() ? kAutoSnapshot : 0) |
-                        (HasAftertouch() ? 0 : kAftertouchOff));
-    stream.PushDataByte(GetUnitByte(8));
+    stream.Reserve(kSize);
+    AppendSysEx(stream);
     return stream;
+}
+
+void CTrivexQXLocals::AppendSysEx(CSysExStream& message)
+{
+    unsigned char* const block = message.Extend(kSize);
+    auto put = [block](std::size_t at, int value) { block[at] = CSysExStream::DataByte(value); };
+    PutName(block, GetNameBytes(), kNameLength);
+    PutName(block + 35, GetMfrNameBytes(), kMfrNameLength);
+    put(48, GetReservedByte1());
+    put(49, GetUnitByte(1));
+    put(50, GetUnitByte(2));
+    put(51, GetUnitByte(3));
+    const bool pages = GetNumGroupPages() > 1;
+    put(52, pages ? GetNumGroupPages() : 0);
+    put(53, pages ? GetGroupPageNumber() : 0);
+    put(54, GetUnitByte(4));
+    put(55, m_controlRecordCount);
+    put(56, m_controlRecordSize);
+    put(57, GetUnitByte(5));
+    for (std::size_t i = 0; i < kUnitBlock1Size; ++i)
+        put(58 + i, m_unitBlock1[i]);
+    for (std::size_t i = 0; i < kRowSelectSize; ++i)
+        put(68 + i, m_rowSelectData[i]);
+    put(84, GetUnitByte(6));
+    put(85, GetUnitByte(7));
+    m_groups.WriteRecord(block + 86);
+    put(90, GetReservedByte2());
+    put(91, GetReservedByte3());
+    put(92, GetVelocityCurve());
+    put(93, GetOctave());
+    put(94, (HasPotPickup() ? kPotPickup : 0) | (HasAutoSnapshot() ? kAutoSnapshot : 0) |
+                (HasAftertouch() ? 0 : kAftertouchOff));
+    put(95, GetUnitByte(8));
 }

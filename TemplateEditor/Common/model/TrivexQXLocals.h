@@ -51,6 +51,7 @@ public:
     // False (nothing read, position unchanged) only when fewer than 96 bytes are left.
     bool FromSysEx(const CSysExStream& stream, std::size_t& position) override;
     CSysExStream ToSysEx() override;
+    void AppendSysEx(CSysExStream& message) override;
 
     // index 1-8 of the unit bytes; any other index reads 0 and is not written.
     unsigned char GetUnitByte(int index) const;

@@ -153,13 +153,39 @@ CBaseControlState& CTrivexQXTemplate::RecordState(int record)
     return m_states[index >= 0 ? index : record];
 }
 
+bool CTrivexQXTemplate::IsTemplateMessage(const CSysExStream& stream)
+{
+    if (stream.size() != static_cast<std::size_t>(kSysExSize))
+        return false;
+    CTrivexQXSysExHeader header;
+    std::size_t position = 0;
+    return header.FromSysEx(stream, position) && header.GetByte(5) == CTrivexQXSysExHeader::kKindByte;
+}
+
 bool CTrivexQXTemplate::ParseSysEx(const CSysExStream& stream, std::size_t& position)
 {
     if (stream.size() != static_cast<std::size_t>(GetSysExSize()) || position != 0)
         return false;
     if (!m_header.FromSysEx(stream, position) || m_header.GetByte(5) != CTrivexQXSysExHeader::kKindByte)
         return false;
+    if (stream.HasDataBytesOnlyInside())
+    {
+        ParseFields(stream, position);
+        return true;
+    }
+    // A damaged message holds a framing byte among its data: every field reads it as the 0 that
+    // an encoder writes for it, so that no value takes bits a data byte cannot carry (a 14-bit
+    // value would take eight bits from its low byte, and the template would save something that
+    // reads back otherwise).
+    const CSysExStream data = stream.WithDataBytesOnlyInside();
+    position = 0;
+    m_header.FromSysEx(data, position);
+    ParseFields(data, position);
+    return true;
+}
 
+void CTrivexQXTemplate::ParseFields(const CSysExStream& stream, std::size_t& position)
+{
     // The size is known, so every read below is inside the message.
     m_locals.FromSysEx(stream, position);
     m_settingBytes[eSettingA] = stream[position++];
@@ -184,22 +210,29 @@ bool CTrivexQXTemplate::ParseSysEx(const CSysExStream& stream, std::size_t& posi
     m_settingBytes[eSettingB] = stream[position++];
     m_settingBytes[eSettingC] = stream[position++];
     ++position; // the closing byte is not examined
-    return true;
 }
 
 CSysExStream CTrivexQXTemplate::BuildSysEx()
 {
     CSysExStream message;
+    BuildSysExInto(message);
+    return message;
+}
+
+void CTrivexQXTemplate::BuildSysExInto(CSysExStream& message)
+{
+    message.Clear();
     message.Reserve(kSysExSize);
     // Only the first byte of the message may be 0xF0 and only the last 0xF7.
-    message.PushByte(CSysExStream::kStart);
+    unsigned char* const header = message.Extend(CSysExHeader::kSize);
+    header[0] = CSysExStream::kStart;
     for (std::size_t i = 1; i < CSysExHeader::kSize; ++i)
-        message.PushDataByte(m_header.GetByte(i));
-    message.Append(m_locals.ToSysEx());
+        header[i] = CSysExStream::DataByte(m_header.GetByte(i));
+    m_locals.AppendSysEx(message);
     message.PushDataByte(m_settingBytes[eSettingA]);
     message.PushDataByte((m_zonesEnabled ? kZonesEnabledBit : 0) | (m_secondFlag ? kSecondFlagBit : 0));
     for (CTrivexQXKeyboardZone& zone : m_zones)
-        message.Append(zone.ToSysEx());
+        zone.AppendSysEx(message);
     message.PushDataByte(m_locals.GetPadXType() & 0xFF);
     message.PushDataByte(m_locals.GetPadYType() & 0xFF);
     message.PushDataByte(m_settingBytes[eSettingD]);
@@ -216,11 +249,10 @@ CSysExStream CTrivexQXTemplate::BuildSysEx()
         message.PushDataByte(byte);
     message.AppendNulls(kFillerSize);
     for (int record = 0; record < kTrivexQXNumRecords; ++record)
-        message.Append(WriteTrivexQXControl(RecordState(record)));
+        WriteTrivexQXControl(RecordState(record), message);
     message.PushDataByte(m_settingBytes[eSettingB]);
     message.PushDataByte(m_settingBytes[eSettingC]);
     message.PushByte(CSysExStream::kEnd);
-    return message;
 }
 
 unsigned char CTrivexQXTemplate::GetReservedBits(std::size_t position) const

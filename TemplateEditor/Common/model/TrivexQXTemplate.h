@@ -53,6 +53,9 @@ public:
     static bool IsContinuousControl(int index);
     static bool IsButtonControl(int index);
 
+    // Whether ParseSysEx accepts the message (from position 0): its size and its header.
+    static bool IsTemplateMessage(const CSysExStream& stream);
+
     // Built with its defaults (SetDefaults).
     CTrivexQXTemplate();
     // The members, then a decode of other's message (Assign): an empty history.
@@ -85,9 +88,11 @@ public:
     // A continuous or button control's state; from 86 on the imported states; else null.
     CBaseControlState* GetControlState(int index) override;
     // Exactly kSysExSize bytes from position 0 with a Trivex QX header; nothing after the header
-    // is checked (ValidateControls enforces ranges afterwards).
+    // is checked (ValidateControls enforces ranges afterwards). A byte with bit 7 set among the
+    // data (a damaged message's 0xF0 or 0xF7) reads as 0.
     bool ParseSysEx(const CSysExStream& stream, std::size_t& position) override;
     CSysExStream BuildSysEx() override;
+    void BuildSysExInto(CSysExStream& message) override;
     // The bits no field writes: the filler, the unused zone bytes and flag bits.
     unsigned char GetReservedBits(std::size_t position) const override;
 
@@ -108,6 +113,9 @@ public:
 
 private:
     CBaseControlState& RecordState(int record);
+    // Everything after the header, from a message of the right size whose bytes between the
+    // first and the last are all data bytes.
+    void ParseFields(const CSysExStream& stream, std::size_t& position);
 
     CTrivexQXSysExHeader m_header;
     CTrivexQXLocals m_locals;

@@ -1,5 +1,7 @@
 #include "model/UnitText.h"
 
+#include <vector>
+
 char TextCharToUnitByte(wxUniChar character)
 {
     const wxUniChar::value_type code = character.GetValue();
@@ -17,14 +19,17 @@ std::string TextToUnitBytes(const wxString& text)
 
 wxString UnitBytesToText(const char* bytes, std::size_t count)
 {
-    wxString text;
-    text.reserve(count);
+    // The characters first, then the text in one piece; a name fits the buffer on the stack.
+    const std::size_t kShortText = 64;
+    wchar_t shortText[kShortText];
+    std::vector<wchar_t> longText(count > kShortText ? count : 0);
+    wchar_t* const characters = count > kShortText ? longText.data() : shortText;
     for (std::size_t i = 0; i < count; ++i)
     {
         const unsigned char byte = static_cast<unsigned char>(bytes[i]);
-        text.append(1, wxUniChar(byte < 0x80 ? byte : static_cast<unsigned char>(kUnitReplacementChar)));
+        characters[i] = static_cast<wchar_t>(byte < 0x80 ? byte : static_cast<unsigned char>(kUnitReplacementChar));
     }
-    return text;
+    return wxString(characters, count);
 }
 
 wxString ToUnitText(const wxString& text)

@@ -20,6 +20,7 @@
 #include "model/EditorTemplate.h"
 #include "model/ModelServices.h"
 #include "model/TemplateBank.h"
+#include "transfers/DialogFit.h"
 #include "transfers/EntryFileDropTarget.h"
 #include "transfers/TransferHost.h"
 
@@ -59,6 +60,7 @@ CBulkDumpDialog::CBulkDumpDialog(wxWindow* parent, bool mode, wxWindowID id, con
 
 CBulkDumpDialog::~CBulkDumpDialog()
 {
+    m_entryPause.Stop();
     // The device manager must not call a dialog that is gone: a listen of ours ends here, and an
     // entry queued just before an upload was cancelled still goes out, with nobody to tell.
     if (m_bInProgress && !m_bSending && IsListeningForSysEx())
@@ -81,6 +83,7 @@ bool CBulkDumpDialog::Create(wxWindow* parent, wxWindowID, const wxString& capti
     SetTitle(caption);
     // On this platform a drop reaches the window under the pointer, so the list takes it.
     m_pList->SetDropTarget(new CEntryFileDropTarget(*this));
+    m_entryPause.SetOwner(this);
     BindEvents();
     return true;
 }
@@ -138,6 +141,10 @@ void CBulkDumpDialog::BindEvents()
     Bind(wxEVT_LIST_ITEM_SELECTED, &CBulkDumpDialog::OnItemSelected, this, list);
     Bind(wxEVT_LIST_ITEM_DESELECTED, &CBulkDumpDialog::OnItemDeselected, this, list);
     Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &CBulkDumpDialog::OnItemRightClick, this, list);
+    // The hint promises a Ctrl+click (on macOS a right click, which the event above brings). The
+    // generic list of GTK hands the clicks on its rows to the list control, in the coordinates
+    // of the window that draws them, which its HitTest takes.
+    m_pList->Bind(wxEVT_LEFT_UP, &CBulkDumpDialog::OnListLeftUp, this);
     Bind(wxEVT_BUTTON, &CBulkDumpDialog::OnMoveItemUp, this, m_pMoveUp->GetId());
     Bind(wxEVT_BUTTON, &CBulkDumpDialog::OnMoveItemDown, this, m_pMoveDown->GetId());
     Bind(wxEVT_BUTTON, &CBulkDumpDialog::OnListenForDump, this, m_pListen->GetId());
@@ -152,6 +159,7 @@ void CBulkDumpDialog::BindEvents()
     Bind(wxEVT_MENU, &CBulkDumpDialog::OnReplaceEntry, this, kMenuReplaceEntry);
     Bind(wxEVT_MENU, &CBulkDumpDialog::OnClearEntry, this, kMenuClearEntry);
     Bind(wxEVT_CLOSE_WINDOW, &CBulkDumpDialog::OnClose, this);
+    Bind(wxEVT_TIMER, &CBulkDumpDialog::OnEntryPauseEnd, this, m_entryPause.GetId());
 }
 
 bool CBulkDumpDialog::IsEntryIndex(int index) const
@@ -188,9 +196,14 @@ bool CBulkDumpDialog::ChooseFolder(wxString& folder, const wxString& title)
     return true;
 }
 
-void CBulkDumpDialog::Pause(int milliseconds)
+void CBulkDumpDialog::StartEntryPause(int milliseconds)
 {
-    wxMilliSleep(static_cast<unsigned long>(milliseconds));
+    m_entryPause.StartOnce(milliseconds);
+}
+
+void CBulkDumpDialog::OnEntryPauseEnd(wxTimerEvent&)
+{
+    ResumeUpload();
 }
 
 // --- Enabling controls ---------------------------------------------------------------------------
@@ -198,15 +211,17 @@ void CBulkDumpDialog::Pause(int milliseconds)
 void CBulkDumpDialog::UpdateTransferButtons(bool valid, bool enable)
 {
     m_pListen->Enable(enable && GetSelectedMIDIInput() >= 0);
-    m_pUpload->Enable(valid && GetSelectedMIDIOutput() >= 0);
+    m_pUpload->Enable(valid && enable && GetSelectedMIDIOutput() >= 0);
 }
 
 void CBulkDumpDialog::UpdateMoveButtons()
 {
-    m_pMoveUp->Enable(m_selected > 0);
-    m_pMoveDown->Enable(m_selected >= 0 && m_selected < m_entries->GetCount() - 1);
+    const bool canMove = !m_bInProgress && m_entries->IsValid();
+    m_pMoveUp->Enable(canMove && m_selected > 0);
+    m_pMoveDown->Enable(canMove && m_selected >= 0 && m_selected < m_entries->GetCount() - 1);
 }
 
+// Every control follows the dump as it is now, so call it after the dump's state has changed.
 void CBulkDumpDialog::SetControlsEnabled(bool enable)
 {
     m_pUploadFactory->Enable(enable);
@@ -251,22 +266,14 @@ void CBulkDumpDialog::FillList()
             WriteRow(row);
         }
     }
-    m_pSave->Enable(valid);
-    m_pUpload->Enable(valid && GetSelectedMIDIOutput() >= 0);
-    m_pSaveAll->Enable(valid);
+    SetControlsEnabled(!m_bInProgress);
 }
 
 // --- Progress area -------------------------------------------------------------------------------
 
 void CBulkDumpDialog::ShowProgressArea(bool show)
 {
-    wxWindow* const area[] = {m_pProgressLine, m_pProgressMessage, m_pProgress, m_pCancel};
-    for (wxWindow* window : area)
-    {
-        if (GetSizer() == nullptr || !GetSizer()->Show(window, show, true))
-            window->Show(show);
-    }
-    Layout();
+    ShowAndFit(*this, {m_pProgressLine, m_pProgressMessage, m_pProgress, m_pCancel}, show);
     Refresh();
 }
 
@@ -292,24 +299,31 @@ bool CBulkDumpDialog::StepProgress(int value, const wxString& text)
 
 void CBulkDumpDialog::StopProgress()
 {
+    m_bInProgress = false;
     ShowProgressArea(false);
     m_pProgressMessage->SetLabel(wxString());
     m_pProgress->SetValue(0);
     SetControlsEnabled(true);
     m_pCancel->Disable();
-    m_bInProgress = false;
 }
 
 void CBulkDumpDialog::OnCancelTransfer(wxCommandEvent&)
 {
-    m_bCancelRequested = true; // the transfer notices it at its next step
+    if (!m_bInProgress)
+        return;
+    m_bCancelRequested = true;
+    // In the pause between two entries nothing is on its way to the unit: the upload ends now.
+    // An entry already queued still goes out; its completion ends the upload. A receive notices
+    // the cancel at its next step.
+    if (m_bSending && !m_bSendPending)
+        EndUpload();
 }
 
 // --- Receiving a dump ----------------------------------------------------------------------------
 
 void CBulkDumpDialog::OnListenForDump(wxCommandEvent&)
 {
-    if (AskSaveChanges())
+    if (!m_bInProgress && AskSaveChanges())
         StartListening();
 }
 
@@ -322,9 +336,23 @@ void CBulkDumpDialog::StartListening()
         return;
     }
     m_bSendPending = false; // a send still queued was abandoned by the listen
+    m_received.reset(NewBank());
     m_count = 0;
     m_bSending = false;
     StartProgress(m_entries->GetCount(), "Awaiting dump...");
+}
+
+void CBulkDumpDialog::EndReceive(eReceiveEnd end)
+{
+    m_count = 0;
+    if (end != eReceiveEnd::Cancelled && m_received)
+    {
+        m_received->SetValid(end == eReceiveEnd::Complete);
+        m_entries = std::move(m_received);
+    }
+    m_received.reset();
+    StopProgress();
+    FillList();
 }
 
 void CBulkDumpDialog::TransferWaiting()
@@ -333,53 +361,46 @@ void CBulkDumpDialog::TransferWaiting()
         return;
     if (!StepProgress(m_count, wxString()))
     {
-        StopProgress();
-        m_count = 0;
         StopListeningForSysEx();
+        EndReceive(eReceiveEnd::Cancelled);
     }
 }
 
 void CBulkDumpDialog::SysExReceived(const CSysExStream& message)
 {
+    if (m_bSending || !m_bInProgress || !m_received)
+        return; // not a receive of ours
     std::unique_ptr<IBulkEntry> entry(NewEntry());
     std::size_t position = 0;
-    if (!entry || !entry->FromSysEx(message, position) || !m_entries->SetEntry(entry.get(), m_count))
+    if (!entry || !entry->FromSysEx(message, position) || !m_received->SetEntry(entry.get(), m_count))
     {
-        m_count = 0;
-        StopProgress();
-        m_entries->SetValid(false);
+        EndReceive(eReceiveEnd::Failed);
         GetTransferHost().ShowMessage(kUnreadableDump, wxOK);
         return;
     }
-    WriteRow(m_count); // the list never shows a title the bank no longer holds
     m_count += 1;
-    if (m_count == m_entries->GetCount())
+    if (m_count == m_received->GetCount())
     {
-        m_entries->SetValid(true);
-        StopProgress();
-        FillList();
+        EndReceive(eReceiveEnd::Complete);
         return;
     }
     if (!StepProgress(m_count, wxString::Format("Receiving %d...", m_count + 1)))
     {
-        m_entries->SetValid(false);
-        StopProgress();
+        EndReceive(eReceiveEnd::Cancelled);
         return;
     }
     if (!ListenForSysEx(this, this))
     {
+        EndReceive(eReceiveEnd::Failed);
         UpdateTransferButtons(false, false);
-        m_count = 0;
-        StopProgress();
-        m_entries->SetValid(false);
         GetTransferHost().ReportInputDeviceLost();
     }
 }
 
 void CBulkDumpDialog::SysExInterrupted()
 {
-    m_count = 0;
-    StopProgress();
+    if (!m_bSending && m_bInProgress)
+        EndReceive(eReceiveEnd::Cancelled);
 }
 
 void CBulkDumpDialog::TransferStarted()
@@ -388,9 +409,8 @@ void CBulkDumpDialog::TransferStarted()
         return;
     if (!StepProgress(m_count, wxString::Format("Receiving %d...", m_count + 1)))
     {
-        m_entries->SetValid(false);
-        StopProgress();
         StopListeningForSysEx();
+        EndReceive(eReceiveEnd::Cancelled);
     }
 }
 
@@ -398,62 +418,84 @@ void CBulkDumpDialog::TransferStarted()
 
 void CBulkDumpDialog::OnUploadDump(wxCommandEvent&)
 {
-    StartUpload(*m_entries);
+    if (!m_bInProgress)
+        StartUpload();
 }
 
 void CBulkDumpDialog::OnUploadFactorySettings(wxCommandEvent&)
 {
-    m_pUploadFactory->Disable(); // enabled again when the upload stops
-    m_factorySettings = ReadDumpFile(GetTransferHost().LocateBundleResource("FactorySettings", "blk"));
-    if (m_factorySettings)
-        StartUpload(*m_factorySettings);
+    // The factory settings become the dump, so unsaved changes are asked about first.
+    if (m_bInProgress || !AskSaveChanges())
+        return;
+    std::unique_ptr<ITemplateBank> factorySettings =
+        ReadDumpFile(GetTransferHost().LocateBundleResource("FactorySettings", "blk"));
+    if (!factorySettings)
+        return; // a bundle without them: nothing to say
+    m_entries = std::move(factorySettings);
+    FillList();
+    StartUpload();
 }
 
-void CBulkDumpDialog::StartUpload(ITemplateBank& bank)
+void CBulkDumpDialog::StartUpload()
 {
-    if (!bank.IsValid())
+    if (!m_entries->IsValid())
         return;
-    m_pUploadBank = &bank;
     m_count = 0;
     m_bSending = true;
-    StartProgress(bank.GetCount(), "Writing dump...");
+    StartProgress(m_entries->GetCount(), "Writing dump...");
     SendNextEntry();
+}
+
+void CBulkDumpDialog::EndUpload()
+{
+    m_entryPause.Stop();
+    m_bSending = false;
+    m_count = 0;
+    StopProgress();
 }
 
 void CBulkDumpDialog::SendNextEntry()
 {
-    if (m_count == m_pUploadBank->GetCount())
+    if (m_count == m_entries->GetCount())
     {
-        m_bSending = false;
-        StopProgress(); // the upload is complete
+        EndUpload(); // the upload is complete
         return;
     }
-    m_pendingMessage = m_pUploadBank->GetEntry(m_count)->ToSysEx();
+    m_pendingMessage = m_entries->GetEntry(m_count)->ToSysEx();
     m_count += 1;
     if (!SendSysExDump(m_pendingMessage, this))
     {
+        EndUpload();
         UpdateTransferButtons(false, false);
-        m_count = 0;
-        m_bSending = false;
-        StopProgress();
         GetTransferHost().ReportOutputDeviceLost();
         return;
     }
     m_bSendPending = true;
-    if (!StepProgress(m_count, wxString::Format("Writing %d...", m_count)))
-    {
-        StopProgress(); // the entry just queued still goes out; no further entry follows
-        m_bSending = false;
-    }
+    StepProgress(m_count, wxString::Format("Writing %d...", m_count));
 }
 
 void CBulkDumpDialog::TransferComplete()
 {
+    const bool wasOurSend = m_bSendPending;
     m_bSendPending = false;
-    if (!m_bSending)
-        return; // a receive's message, or the last entry of a cancelled upload
-    Pause(GetEntryPause(m_bMode)); // the unit stores the entry before it takes the next
-    SendNextEntry();
+    if (!m_bSending || !wasOurSend)
+        return; // a receive's message
+    if (m_bCancelRequested)
+    {
+        EndUpload(); // the entry queued at the cancel went out; no further entry follows
+        return;
+    }
+    StartEntryPause(GetEntryPause(m_bMode)); // the unit stores the entry before it takes the next
+}
+
+void CBulkDumpDialog::ResumeUpload()
+{
+    if (!m_bSending || m_bSendPending)
+        return;
+    if (m_bCancelRequested)
+        EndUpload();
+    else
+        SendNextEntry();
 }
 
 void CBulkDumpDialog::TransferFailed()
@@ -461,16 +503,15 @@ void CBulkDumpDialog::TransferFailed()
     // The device manager reports failures of sends only.
     const bool wasSend = m_bSending || m_bSendPending;
     m_bSendPending = false;
-    m_bSending = false;
-    m_count = 0;
-    StopProgress();
     if (wasSend)
     {
+        if (m_bSending)
+            EndUpload();
         GetTransferHost().ShowMessage("Error sending bulk dump", wxOK);
     }
-    else
+    else if (m_bInProgress)
     {
-        m_entries->SetValid(false);
+        EndReceive(eReceiveEnd::Failed);
         GetTransferHost().ShowMessage("Error receiving bulk dump", wxOK);
     }
 }
@@ -479,15 +520,19 @@ void CBulkDumpDialog::TransferFailed()
 
 bool CBulkDumpDialog::AskSaveChanges()
 {
-    if (!m_entries->IsModified())
+    // A dump that is not valid cannot be saved, so there is nothing to ask about.
+    if (!m_entries->IsModified() || !m_entries->IsValid())
         return true;
     const int answer = GetTransferHost().ShowMessage("Do you want to save your changes to the dump?", wxYES_NO | wxCANCEL);
+    if (answer == wxCANCEL)
+        return false;
     if (answer == wxYES)
     {
         wxCommandEvent save;
         OnSaveDump(save);
+        return !m_entries->IsModified();
     }
-    return answer != wxCANCEL;
+    return true;
 }
 
 std::unique_ptr<ITemplateBank> CBulkDumpDialog::ReadDumpFile(const wxString& path)
@@ -500,7 +545,7 @@ std::unique_ptr<ITemplateBank> CBulkDumpDialog::ReadDumpFile(const wxString& pat
 
 void CBulkDumpDialog::OnOpenDump(wxCommandEvent&)
 {
-    if (!AskSaveChanges())
+    if (m_bInProgress || !AskSaveChanges())
         return;
     wxString path;
     if (!ChooseFile(path, false, m_bMode ? kDumpWildcard : kEntryWildcard))
@@ -517,6 +562,8 @@ void CBulkDumpDialog::OnOpenDump(wxCommandEvent&)
 
 void CBulkDumpDialog::OnSaveDump(wxCommandEvent&)
 {
+    if (m_bInProgress || !m_entries->IsValid())
+        return; // a half-received or unreadable dump is never written
     wxString path;
     if (!ChooseFile(path, true, m_bMode ? kDumpWildcard : kEntryWildcard))
         return;
@@ -539,6 +586,8 @@ void CBulkDumpDialog::SaveEntry(int index, const wxString& path)
 
 void CBulkDumpDialog::OnSaveAll(wxCommandEvent&)
 {
+    if (m_bInProgress || !m_entries->IsValid())
+        return;
     wxString folder;
     const wxString title = wxString("Select a location to extract the contents of the ") +
                            (m_bMode ? "bulk dump " : "patch bank ") + "to:";
@@ -553,7 +602,7 @@ void CBulkDumpDialog::OnSaveAll(wxCommandEvent&)
 
 void CBulkDumpDialog::ReplaceEntryFromFile(const wxString& path, int index)
 {
-    if (!IsEntryIndex(index))
+    if (m_bInProgress || !IsEntryIndex(index))
         return;
     std::unique_ptr<IBulkEntry> entry(NewEntry());
     CSysExStream message;
@@ -585,7 +634,30 @@ void CBulkDumpDialog::OnItemDeselected(wxListEvent&)
 
 void CBulkDumpDialog::OnItemRightClick(wxListEvent& event)
 {
-    m_selected = static_cast<int>(event.GetIndex());
+    ShowEntryMenu(static_cast<int>(event.GetIndex()));
+}
+
+// A click ends with the release: the menu opens then, so that the release does not land on it.
+void CBulkDumpDialog::OnListLeftUp(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!event.ControlDown())
+        return;
+    int flags = 0;
+    const long row = m_pList->HitTest(event.GetPosition(), flags);
+    if (row == wxNOT_FOUND)
+        return;
+    m_pList->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                          wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    ShowEntryMenu(static_cast<int>(row));
+}
+
+void CBulkDumpDialog::ShowEntryMenu(int row)
+{
+    if (m_bInProgress || !IsEntryIndex(row))
+        return;
+    m_selected = row;
+    UpdateMoveButtons();
     wxMenu menu;
     menu.Append(kMenuSaveEntryAs, "&Save as...");
     menu.Append(kMenuReplaceEntry, "&Replace with...");
@@ -598,7 +670,7 @@ void CBulkDumpDialog::OnItemRightClick(wxListEvent& event)
 void CBulkDumpDialog::MoveSelectedEntry(int step)
 {
     const int target = m_selected + step;
-    if (!IsEntryIndex(m_selected) || !IsEntryIndex(target))
+    if (m_bInProgress || !IsEntryIndex(m_selected) || !IsEntryIndex(target))
         return;
     m_entries->SwapEntries(m_selected, target);
     WriteRow(m_selected);
@@ -638,7 +710,7 @@ void CBulkDumpDialog::OnReplaceEntry(wxCommandEvent&)
 
 void CBulkDumpDialog::OnClearEntry(wxCommandEvent&)
 {
-    if (!IsEntryIndex(m_selected))
+    if (m_bInProgress || !IsEntryIndex(m_selected))
         return;
     m_entries->ClearEntry(m_selected);
     WriteRow(m_selected);
@@ -648,7 +720,7 @@ void CBulkDumpDialog::OnClearEntry(wxCommandEvent&)
 
 void CBulkDumpDialog::OnOK(wxCommandEvent&)
 {
-    if (!AskSaveChanges())
+    if (m_bInProgress || !AskSaveChanges())
         return;
     if (IsModal())
         EndModal(0);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <wx/dialog.h>
+#include <wx/timer.h>
 
 #include "midi/ProgressListener.h"
 #include "midi/SysExListener.h"
@@ -16,6 +17,7 @@ class wxCommandEvent;
 class wxGauge;
 class wxListCtrl;
 class wxListEvent;
+class wxMouseEvent;
 class wxStaticLine;
 class wxStaticText;
 
@@ -27,8 +29,11 @@ class wxStaticText;
 // "ID_BULKDUMPDIALOG".
 //
 // For each receive or upload it starts, the dialog is the device manager's SysEx and progress
-// listener; while a transfer runs the other controls are disabled, the Cancel button of the
-// progress area is enabled and the window cannot be closed.
+// listener; while a transfer runs every control that starts another transfer or changes the dump
+// is disabled, the Cancel button of the progress area is enabled and the window cannot be closed.
+// A receive fills a bank of its own, which replaces the dump once every entry has arrived (or,
+// marked not valid, when the receive fails); a cancelled receive leaves the dump as it was. Only a
+// valid dump can be uploaded or saved.
 class CBulkDumpDialog : public wxDialog, public ISysExListener, public IProgressListener
 {
 public:
@@ -67,11 +72,15 @@ public:
 
 protected:
     // The file and folder dialogs (path in as the proposal, out as the choice; false when the
-    // user cancelled) and the wait between uploaded entries, apart so that tests can answer
-    // them.
+    // user cancelled), apart so that tests can answer them.
     virtual bool ChooseFile(wxString& path, bool save, const wxString& wildcard);
     virtual bool ChooseFolder(wxString& folder, const wxString& title);
-    virtual void Pause(int milliseconds);
+    // The unit's pause after each uploaded entry: a one-shot timer, so that the dialog answers
+    // the user meanwhile; ResumeUpload follows when it has run. Tests may shorten it or resume at
+    // once.
+    virtual void StartEntryPause(int milliseconds);
+    // The upload goes on after the pause: the next entry, or the end of the upload.
+    void ResumeUpload();
 
 private:
     // Loads the layout, finds the controls and puts them in their first state; false when the
@@ -98,11 +107,22 @@ private:
 
     // Transfers.
     void StartListening();
-    // Uploads the bank: the dialog's entries or the factory settings.
-    void StartUpload(ITemplateBank& bank);
+    // Ends the receive: the received bank replaces the dump when complete (valid) or failed (not
+    // valid); a cancelled receive drops it.
+    enum class eReceiveEnd
+    {
+        Complete,
+        Failed,
+        Cancelled,
+    };
+    void EndReceive(eReceiveEnd end);
+    void EndUpload();
+    void StartUpload();
     void SendNextEntry();
 
     // Files.
+    // False when the action that asks must not go ahead: the user cancelled, or answered Yes and
+    // the dump is still not saved (the save was cancelled or failed).
     bool AskSaveChanges();
     // A new bank read from the dump file, or null when the file does not hold a whole dump:
     // the entries are replaced only by a complete one, so that a damaged file loses nothing.
@@ -115,6 +135,9 @@ private:
     void OnItemSelected(wxListEvent& event);
     void OnItemDeselected(wxListEvent& event);
     void OnItemRightClick(wxListEvent& event);
+    void OnListLeftUp(wxMouseEvent& event);
+    void ShowEntryMenu(int row);
+    void OnEntryPauseEnd(wxTimerEvent& event);
     void OnMoveItemUp(wxCommandEvent& event);
     void OnMoveItemDown(wxCommandEvent& event);
     void OnListenForDump(wxCommandEvent& event);
@@ -148,10 +171,9 @@ private:
     wxButton* m_pCancel = nullptr;
 
     std::unique_ptr<ITemplateBank> m_entries;
-    // The factory settings while they are uploaded: they go to the unit without replacing the
-    // dump the user is editing.
-    std::unique_ptr<ITemplateBank> m_factorySettings;
-    ITemplateBank* m_pUploadBank = nullptr; // the bank of the current upload
+    // The bank a receive fills, until it replaces the dump.
+    std::unique_ptr<ITemplateBank> m_received;
+    wxTimer m_entryPause;
     int m_selected = -1;
     int m_count = 0;
     bool m_bSending = false;

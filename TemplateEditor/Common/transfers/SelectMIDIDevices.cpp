@@ -84,6 +84,11 @@ bool CSelectMIDIDevices::CreateControls(wxWindow* parent)
 
     const int inputIndex = GetSelectedMIDIInput();
     const int outputIndex = GetSelectedMIDIOutput();
+    m_initialInput = inputIndex;
+    m_initialOutput = outputIndex;
+    ITransferHost& host = GetTransferHost();
+    m_initialInputPreference = host.InputDevicePreference();
+    m_initialOutputPreference = host.OutputDevicePreference();
     for (int i = 0; i < GetNumMIDIDevices(); ++i)
     {
         const bool isInput = IsMIDIInputIndex(i);
@@ -120,6 +125,12 @@ void CSelectMIDIDevices::OnOK(wxCommandEvent&)
 
 void CSelectMIDIDevices::OnCancel(wxCommandEvent&)
 {
+    // An OK that failed on one kind may have selected the other: that goes back too.
+    ITransferHost& host = GetTransferHost();
+    if (GetSelectedMIDIInput() != m_initialInput && m_initialInput >= 0 && SelectMIDIInput(m_initialInput))
+        host.InputDevicePreference() = m_initialInputPreference;
+    if (GetSelectedMIDIOutput() != m_initialOutput && m_initialOutput >= 0 && SelectMIDIOutput(m_initialOutput))
+        host.OutputDevicePreference() = m_initialOutputPreference;
     EndModal(-1);
 }
 

@@ -10,7 +10,9 @@ class wxCommandEvent;
 // "Output_Midi_Device" (one item per destination), each item's client data its index in the
 // device manager's list, and the OK and Cancel buttons. OK selects both devices (their ports
 // open at once) and stores their names as the "InputDevice" and "OutputDevice" preferences; a
-// device that cannot be opened is reported and keeps the dialog open. Cancel changes nothing.
+// device that cannot be opened is reported, leaves the port of its kind as it was and keeps the
+// dialog open. Cancel leaves the devices and their ports as they were when the dialog opened,
+// also after an OK that selected one kind and failed on the other.
 class CSelectMIDIDevices : public wxDialog
 {
 public:
@@ -40,6 +42,11 @@ private:
 
     wxChoice* m_pInputList = nullptr;
     wxChoice* m_pOutputList = nullptr;
+    // The devices selected, and their preference values, when the dialog opened.
+    int m_initialInput = -1;
+    int m_initialOutput = -1;
+    wxString m_initialInputPreference;
+    wxString m_initialOutputPreference;
 
     wxDECLARE_DYNAMIC_CLASS(CSelectMIDIDevices);
 };

@@ -17,6 +17,7 @@
 #include "model/ModelServices.h"
 #include "model/SysExHeader.h"
 #include "transfers/ConfirmOSUpdateDialog.h"
+#include "transfers/DialogFit.h"
 #include "transfers/SelectMIDIDevices.h"
 #include "transfers/TransferHost.h"
 
@@ -52,6 +53,7 @@ CUpdateOSDialog::~CUpdateOSDialog()
     // when it had it, and stops otherwise (also when the frame cannot listen any more).
     if (m_bTookListen && !(m_bWasListening && GetTransferHost().ListenForMainFrame()))
         StopListeningForSysEx();
+    m_messagePause.Stop();
 }
 
 bool CUpdateOSDialog::Create(wxWindow* parent)
@@ -73,6 +75,8 @@ bool CUpdateOSDialog::Create(wxWindow* parent)
     Bind(wxEVT_BUTTON, &CUpdateOSDialog::OnSendOSToDevice, this, m_pSend->GetId());
     Bind(wxEVT_BUTTON, &CUpdateOSDialog::OnOK, this, wxID_OK);
     Bind(wxEVT_CLOSE_WINDOW, &CUpdateOSDialog::OnClose, this);
+    m_messagePause.SetOwner(this);
+    Bind(wxEVT_TIMER, &CUpdateOSDialog::OnMessagePauseEnd, this, m_messagePause.GetId());
     return true;
 }
 
@@ -111,13 +115,7 @@ bool CUpdateOSDialog::CreateControls(wxWindow* parent)
 
 void CUpdateOSDialog::ShowProgress(bool show)
 {
-    wxWindow* const area[] = {m_pProgressLine, m_pGauge};
-    for (wxWindow* window : area)
-    {
-        if (GetSizer() == nullptr || !GetSizer()->Show(window, show, true))
-            window->Show(show);
-    }
-    Layout();
+    ShowAndFit(*this, {m_pProgressLine, m_pGauge}, show);
 }
 
 bool CUpdateOSDialog::ChooseFile(wxString& path)
@@ -125,9 +123,14 @@ bool CUpdateOSDialog::ChooseFile(wxString& path)
     return GetTransferHost().AskTemplateFilePath(path, false, kOSWildcard);
 }
 
-void CUpdateOSDialog::Pause(int milliseconds)
+void CUpdateOSDialog::StartMessagePause(int milliseconds)
 {
-    wxMilliSleep(static_cast<unsigned long>(milliseconds));
+    m_messagePause.StartOnce(milliseconds);
+}
+
+void CUpdateOSDialog::OnMessagePauseEnd(wxTimerEvent&)
+{
+    ResumeUpload();
 }
 
 // --- The unit's version --------------------------------------------------------------------------
@@ -262,8 +265,13 @@ void CUpdateOSDialog::TransferComplete()
 {
     if (!m_bBusy)
         return;
-    Pause(kMessagePause);
-    SendNextStream();
+    StartMessagePause(kMessagePause);
+}
+
+void CUpdateOSDialog::ResumeUpload()
+{
+    if (m_bBusy)
+        SendNextStream();
 }
 
 void CUpdateOSDialog::TransferFailed()
@@ -277,6 +285,7 @@ void CUpdateOSDialog::TransferFailed()
 
 void CUpdateOSDialog::SetIdle()
 {
+    m_messagePause.Stop();
     ShowProgress(false);
     m_pGauge->SetValue(0);
     EnableControls(true);

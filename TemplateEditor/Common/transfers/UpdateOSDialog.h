@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <wx/dialog.h>
+#include <wx/timer.h>
 
 #include "midi/ProgressListener.h"
 #include "midi/SysExListener.h"
@@ -59,10 +60,13 @@ public:
     void TransferFailed() override;
 
 protected:
-    // The open-file dialog (false when the user cancelled) and the pause after each message,
-    // apart so that tests can answer and count them.
+    // The open-file dialog (false when the user cancelled), apart so that tests can answer it.
     virtual bool ChooseFile(wxString& path);
-    virtual void Pause(int milliseconds);
+    // The unit's pause after each message: a one-shot timer, so that the dialog answers the user
+    // meanwhile; ResumeUpload follows when it has run. Tests may shorten it or resume at once.
+    virtual void StartMessagePause(int milliseconds);
+    // The upload goes on after the pause: the next message, or the end of the upload.
+    void ResumeUpload();
 
 private:
     bool CreateControls(wxWindow* parent);
@@ -79,6 +83,7 @@ private:
     void OnSendOSToDevice(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnMessagePauseEnd(wxTimerEvent& event);
 
     wxTextCtrl* m_pCurrentVersion = nullptr;
     wxTextCtrl* m_pNewVersion = nullptr;
@@ -98,6 +103,7 @@ private:
     bool m_bWasListening = false;
     int m_count = 0;
     bool m_bBusy = false;
+    wxTimer m_messagePause;
 
     wxDECLARE_DYNAMIC_CLASS(CUpdateOSDialog);
 };

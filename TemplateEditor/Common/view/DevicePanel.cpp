@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/pen.h>
+#include <wx/tooltip.h>
 
 #include "Resources.h"
 #include "app/EditorApp.h"
@@ -27,6 +28,7 @@
 #include "view/HighlightFrame.h"
 #include "view/KeyboardZoneStrip.h"
 #include "view/PixelFont.h"
+#include "view/SwitchInfo.h"
 
 namespace
 {
@@ -276,16 +278,20 @@ void CDevicePanel::EditAudioFXSettings()
 
 // --- The listen and send switches ----------------------------------------------------------------
 
+// Each keeps the tool tip of a switch under the pointer true to the switch.
+
 void CDevicePanel::SetListening()
 {
     m_listenSwitch.SetOn(true);
     m_listenSwitch.SetPressed(false);
+    ShowSwitchToolTip();
 }
 
 void CDevicePanel::ClearListening()
 {
     m_listenSwitch.SetOn(false);
     m_listenSwitch.SetPressed(false);
+    ShowSwitchToolTip();
 }
 
 void CDevicePanel::SetSending()
@@ -293,6 +299,7 @@ void CDevicePanel::SetSending()
     ClearListening();
     m_sendSwitch.SetOn(true);
     m_sendSwitch.SetPressed(false);
+    ShowSwitchToolTip();
 }
 
 void CDevicePanel::ClearSending()
@@ -301,6 +308,7 @@ void CDevicePanel::ClearSending()
         return;
     m_sendSwitch.SetOn(false);
     m_sendSwitch.SetPressed(false);
+    ShowSwitchToolTip();
 }
 
 bool CDevicePanel::Animate(int elapsedMilliseconds)
@@ -352,12 +360,62 @@ void CDevicePanel::OnFrameButtonClick(const wxPoint& point, bool buttonUp)
 
 bool CDevicePanel::UpdateFrameButtonHover(const wxPoint& point)
 {
+    const CFrameButton* const wasUnder = GetSwitchUnderPointer();
     bool changed = m_zonesSwitch.UpdateHover(point);
     if (GetSelectedMIDIInput() >= 0 && m_listenSwitch.UpdateHover(point))
         changed = true;
     if (GetSelectedMIDIOutput() >= 0 && m_bSendButtonShown && m_sendSwitch.UpdateHover(point))
         changed = true;
+    ShowSwitchInfo(wasUnder != GetSwitchUnderPointer());
     return changed;
+}
+
+const CFrameButton* CDevicePanel::GetSwitchUnderPointer() const
+{
+    if (m_listenSwitch.IsHovered())
+        return &m_listenSwitch;
+    if (m_sendSwitch.IsHovered())
+        return &m_sendSwitch;
+    return nullptr;
+}
+
+void CDevicePanel::ShowSwitchInfo(bool arrived) const
+{
+    CMainFrame* frame = wxGetApp().GetMainFrame();
+    const CFrameButton* under = GetSwitchUnderPointer();
+    if (frame == nullptr || (under == nullptr && !arrived))
+        return;
+    if (under == nullptr)
+    {
+        // Left for nothing: a control that came under the pointer has set its own tool tip.
+        if (m_hoveredIndex == -1)
+            frame->SetPanelToolTip(wxString());
+        return;
+    }
+    const bool tips = IsPreferenceOn(Preferences().showCtrlToolTips);
+    wxToolTip::Enable(tips); // over the panel's background tool tips are off
+    if (!arrived)
+        return;
+    SetStatusText(GetSwitchInfo(*under));
+    ShowSwitchToolTip();
+}
+
+wxString CDevicePanel::GetSwitchInfo(const CFrameButton& under) const
+{
+    return &under == &m_listenSwitch ? GetListenSwitchInfo(m_listenSwitch.IsOn())
+                                     : GetSendSwitchInfo(m_sendSwitch.IsOn());
+}
+
+void CDevicePanel::ShowSwitchToolTip() const
+{
+    CMainFrame* frame = wxGetApp().GetMainFrame();
+    const CFrameButton* under = GetSwitchUnderPointer();
+    if (frame == nullptr || under == nullptr || !IsPreferenceOn(Preferences().showCtrlToolTips))
+        return;
+    // Off and on again, so that the new text shows at the pointer's place.
+    wxToolTip::Enable(false);
+    wxToolTip::Enable(true);
+    frame->SetPanelToolTip(GetSwitchInfo(*under));
 }
 
 // --- Drawing -------------------------------------------------------------------------------------

@@ -79,6 +79,14 @@ public:
     virtual void DrawBackgroundOverlay(wxDC& dc);
     virtual void OnFrameButtonClick(const wxPoint& point, bool buttonUp);
     virtual bool UpdateFrameButtonHover(const wxPoint& point);
+    // The listen or send switch under the pointer, null when neither is.
+    const CFrameButton* GetSwitchUnderPointer() const;
+    // Over the listen or send switch the status bar and the tool tip tell what it does and
+    // whether it is on; arrived: the pointer has just come to it, or left it.
+    void ShowSwitchInfo(bool arrived) const;
+    wxString GetSwitchInfo(const CFrameButton& under) const;
+    // The tool tip of the switch under the pointer, as the switch is now (after a click).
+    void ShowSwitchToolTip() const;
     // Ends whatever the mouse was doing, for the template that stops being current (another
     // becomes current, or it is closed): a drag is dropped without landing, a band ends, the
     // control under the pointer, the hover with its status text and tool tip, and a press on a
