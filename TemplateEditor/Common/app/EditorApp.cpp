@@ -220,6 +220,16 @@ CEditorTemplate* CEditorApp::GetCurrentTemplate()
     return m_pMainFrame != nullptr ? m_pMainFrame->GetCurrentTemplate() : nullptr;
 }
 
+bool CEditorApp::IsTemplateOpen(const CEditorTemplate* editorTemplate)
+{
+    if (m_pMainFrame == nullptr || editorTemplate == nullptr)
+        return false;
+    for (int i = 0; i < m_pMainFrame->GetTemplateCount(); ++i)
+        if (m_pMainFrame->GetTemplate(i) == editorTemplate)
+            return true;
+    return false;
+}
+
 // --- Start-up ------------------------------------------------------------------------------------
 
 bool CEditorApp::OnInit()
