@@ -2,6 +2,9 @@
 // rejection notices, importing controls, Save As, and reverting to the file on disk.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <wx/menu.h>
 
 #include "support/AppSession.h"
@@ -9,6 +12,7 @@
 #include "app/MainFrame.h"
 #include "app/MenuIds.h"
 #include "app/RecentFiles.h"
+#include "app/SyxFileDropTarget.h"
 #include "model/BaseControlState.h"
 #include "model/Selection.h"
 #include "model/TrivexQXTemplate.h"
@@ -117,6 +121,83 @@ TEST_F(MainFrameFileCommands, FilesThatHoldNoTemplateAreRefusedWithANotice)
         EXPECT_EQ(m_frame->GetTemplateCount(), 0) << file.name;
         EXPECT_EQ(GetRecentFileCount(), 0) << file.name;
     }
+}
+
+// What cannot be a template file is not read at all, whichever way it is opened: the Open and
+// Import commands, a revert, a drop, the command line. The notice names the file and says why.
+TEST_F(MainFrameFileCommands, NamesThatCannotBeTemplateFilesAreRefusedNamingThem)
+{
+    ASSERT_EQ(mkdir((m_folder / "folder.syx").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo((m_folder / "pipe.syx").c_str(), 0644), 0);
+    std::vector<unsigned char> large = QXTemplateMessage("Large").GetBytes();
+    large.resize(4 * large.size(), 0x00); // a template, and after it more than a template file holds
+    WriteBytes(m_folder / "large.syx", large);
+    const auto path = [this](const char* name) { return wxString::FromUTF8((m_folder / name).c_str()); };
+    const struct
+    {
+        wxString path;
+        wxString why;
+    } cases[] = {
+        {path("folder.syx"), "it is a folder, not a file."},
+        {path("pipe.syx"), "it is a pipe, not a file."},
+        {"/dev/zero", "it is a device, not a file."},
+        {path("large.syx"), "it is too large to be a template file, which holds at most 16.0 KB."},
+    };
+    for (const auto& c : cases)
+    {
+        const wxString refusal = "Unable to open \"" + c.path + "\": " + c.why;
+        for (int command : {kIdOpen, kIdImportControls})
+        {
+            if (command == kIdImportControls)
+                m_frame->OpenTemplateFile(WriteQXFile("Lead.syx"), true);
+            const int templates = m_frame->GetTemplateCount();
+            GetTestApp().ClearMessages();
+            {
+                ScopedFileChoice choice(c.path);
+                RunMenuCommand(m_frame, command);
+            }
+            ASSERT_EQ(Messages().size(), 1u) << c.path;
+            EXPECT_EQ(Messages()[0].text, refusal);
+            EXPECT_EQ(Status(), refusal);
+            EXPECT_EQ(m_frame->GetTemplateCount(), templates);
+        }
+        EXPECT_EQ(GetRecentFileCount(), 1) << "only Lead.syx";
+    }
+
+    // A drop opens the files it can, and names the others.
+    GetTestApp().ClearMessages();
+    const int before = m_frame->GetTemplateCount();
+    const wxString good = WriteQXFile("Good.syx");
+    CSyxFileDropTarget target(m_frame);
+    wxArrayString dropped;
+    dropped.Add(path("pipe.syx"));
+    dropped.Add(good);
+    EXPECT_TRUE(target.OnDropFiles(0, 0, dropped));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "Unable to open \"" + path("pipe.syx") + "\": it is a pipe, not a file.");
+    ASSERT_EQ(m_frame->GetTemplateCount(), before + 1);
+    EXPECT_EQ(m_frame->GetCurrentTemplate()->GetFileName(), good);
+}
+
+// A revert reads the file again through the same check: a file replaced by one that cannot be a
+// template is refused and the open template stays.
+TEST_F(MainFrameFileCommands, ARevertToAFileThatCannotBeATemplateIsRefused)
+{
+    const wxString path = WriteQXFile("Lead.syx");
+    m_frame->OpenTemplateFile(path, true);
+    CEditorTemplate* current = m_frame->GetCurrentTemplate();
+    current->GetControlState(0)->SetName("Edited");
+    current->MarkSaved(false);
+    ASSERT_EQ(unlink((m_folder / "Lead.syx").c_str()), 0);
+    ASSERT_EQ(mkfifo((m_folder / "Lead.syx").c_str(), 0644), 0);
+
+    GetTestApp().ClearMessages();
+    GetTestApp().QueueAnswer(wxYES);
+    m_frame->OpenTemplateFile(path, true);
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[1].text, "Unable to open \"" + path + "\": it is a pipe, not a file.");
+    ASSERT_EQ(m_frame->GetTemplateCount(), 1);
+    EXPECT_EQ(m_frame->GetCurrentTemplate()->GetControlState(0)->GetName(), "Edited");
 }
 
 TEST_F(MainFrameFileCommands, ImportingAddsTheConvertedControlsWithoutANotice)

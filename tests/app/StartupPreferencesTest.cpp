@@ -2,6 +2,8 @@
 // plug-in scan, and the save at exit.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <wx/filename.h>
 #include <wx/menu.h>
 
@@ -9,6 +11,7 @@
 #include "app/MainFrame.h"
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
+#include "support/ScratchFolder.h"
 #include "support/TestApp.h"
 
 namespace
@@ -72,6 +75,23 @@ TEST(StartupPreferences, FilesOnTheCommandLineSuppressTheStartupAction)
     const auto& messages = GetTestApp().GetMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.StartsWith("Cannot find file: " + named));
+}
+
+// Names on the command line that cannot be template files (a pipe nobody writes to, a device
+// that never ends) are refused at once, each named, and start-up goes on.
+TEST(StartupPreferences, CommandLineNamesThatAreNoFilesAreRefusedAndStartUpGoesOn)
+{
+    ScratchFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe.syx").c_str(), 0644), 0);
+    const wxString pipe = wxString::FromUTF8((folder / "pipe.syx").c_str());
+    CAppSession::StorePreferences({"StartupAction=1"});
+    CAppSession session({pipe, "/dev/zero"});
+    ASSERT_TRUE(session.Started());
+    const auto& messages = GetTestApp().GetMessages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, "Unable to open \"" + pipe + "\": it is a pipe, not a file.");
+    EXPECT_EQ(messages[1].text, "Unable to open \"/dev/zero\": it is a device, not a file.");
+    EXPECT_EQ(session.Frame()->GetTemplateCount(), 0);
 }
 
 TEST(StartupPreferences, AnUnfinishedPluginScanIsNamedOnce)

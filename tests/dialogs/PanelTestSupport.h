@@ -25,6 +25,7 @@
 #include "model/PlacedControl.h"
 #include "model/TrivexQXTemplate.h"
 #include "support/TestApp.h"
+#include "support/TestLayouts.h"
 #include "support/WxStringPrinter.h"
 
 class PanelTest : public ::testing::Test
@@ -32,11 +33,7 @@ class PanelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        static const bool loaded = [] {
-            wxXmlResource::Get()->InitAllHandlers();
-            return wxXmlResource::Get()->Load(TE_TEST_RESOURCE_DIR "/Common.xrc");
-        }();
-        ASSERT_TRUE(loaded);
+        ASSERT_TRUE(LoadTestLayouts());
         // A failed wxWidgets check (a sizer flag the layout should not use, a bad selection)
         // fails the test instead of opening a dialog that nobody answers.
         m_previousAssertHandler = wxSetAssertHandler(&PanelTest::FailOnAssert);

@@ -2,11 +2,19 @@
 // is asked and in which order, what is recorded of it, the preferences file written before each
 // plug-in is opened (what start-up reads after a crash), and the host's answers to a plug-in.
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "PluginTestSupport.h"
 #include "app/EditorApp.h"
@@ -14,6 +22,7 @@
 #include "dialogs/PluginHost.h"
 #include "dialogs/PluginHostCallback.h"
 #include "dialogs/VSTPluginExaminer.h"
+#include "support/AppSession.h"
 #include "support/TestApp.h"
 #include "support/WxStringPrinter.h"
 
@@ -75,6 +84,19 @@ TEST_F(PluginScan, ListsThePluginsOfTheFolderAndItsSubFoldersAndSkipsTheRest)
                       m_plugins.PathOf("OldPlugin.so"), m_plugins.PathOf("NoEntry.so"),
                       m_plugins.PathOf("Bar.so")}));
     EXPECT_EQ(Sorted(m_host.examined), (std::vector<wxString>{"FakeSynth", "Silent"}));
+}
+
+// Plug-ins with broken records or texts among the others: the scan comes through each, lists the
+// ones it could read and is marked finished.
+TEST_F(PluginScan, TheScanSurvivesPluginsWithBrokenRecordsAndTexts)
+{
+    m_plugins.AddOddPlugins();
+    m_examiner.Examine(m_plugins.Path(), &m_host);
+    const std::vector<wxString> listed = {"FakeSynth", "Overlong", "Silent", "Unterminated"};
+    EXPECT_EQ(FileNames(m_examiner.GetPlugins()), listed);
+    EXPECT_EQ(Sorted(m_host.examined), listed);
+    EXPECT_EQ(m_host.announced.size(), 9u);
+    EXPECT_EQ(ReadScanMarkersFromFile().enumeratedOK, 1);
 }
 
 TEST_F(PluginScan, WritesThePluginAboutToBeOpenedToThePreferencesFileFirst)
@@ -230,6 +252,42 @@ TEST_F(PluginScan, APluginWithoutAnEffectNameIsListedUnderItsFileName)
     EXPECT_TRUE(m_examiner.GetPlugins()[0].params.empty());
 }
 
+// Texts longer than the buffer the host hands over, or filling it without an end, are cut where
+// the host reads them: the scan goes on with what a plug-in of proper texts would give.
+TEST_F(PluginScan, TextsLongerThanTheBufferOrWithoutAnEndAreCut)
+{
+    const auto overlong = [](char letter, std::size_t length) {
+        wxString text(letter, 1);
+        for (std::size_t i = 1; i < length; ++i)
+            text += static_cast<char>('a' + (i - 1) % 26);
+        return text;
+    };
+    const struct
+    {
+        const char* file;
+        std::function<wxString(char, std::size_t)> text;
+    } cases[] = {
+        {"Overlong.so", overlong},
+        {"Unterminated.so", [](char letter, std::size_t length) { return wxString(letter, length); }},
+    };
+    m_plugins.AddOddPlugins();
+    for (const auto& c : cases)
+    {
+        CVSTPluginExaminer examiner;
+        examiner.ExaminePlugin(m_plugins.PathOf(c.file));
+        ASSERT_EQ(examiner.GetPlugins().size(), 1u) << c.file;
+        const CPluginData& plugin = examiner.GetPlugins()[0];
+        EXPECT_EQ(plugin.vendorName, c.text('V', 512)) << c.file;
+        EXPECT_EQ(plugin.effectName, c.text('E', 512)) << c.file;
+        ASSERT_EQ(plugin.params.size(), 3u) << c.file;
+        for (int index = 0; index < 3; ++index)
+        {
+            EXPECT_EQ(plugin.params[static_cast<std::size_t>(index)].name, c.text(static_cast<char>('P' + index), 32));
+            EXPECT_LE(plugin.params[static_cast<std::size_t>(index)].shortName.length(), 8u);
+        }
+    }
+}
+
 TEST_F(PluginScan, AVST1PluginIsAskedItsVersionClosedAndSkipped)
 {
     m_examiner.ExaminePlugin(m_plugins.PathOf("OldPlugin.so"));
@@ -243,7 +301,8 @@ TEST_F(PluginScan, AVST1PluginIsAskedItsVersionClosedAndSkipped)
 
 TEST_F(PluginScan, FilesThatAreNoPluginsAreSkippedAndUnloaded)
 {
-    for (const char* name : {"NoEntry.so", "Bar.so", "Sub", "readme.txt", "missing.so"})
+    m_plugins.AddOddPlugins();
+    for (const char* name : {"NoEntry.so", "BadMagic.so", "NullEffect.so", "Bar.so", "Sub", "readme.txt", "missing.so"})
     {
         m_examiner.ExaminePlugin(m_plugins.PathOf(name));
         EXPECT_TRUE(m_examiner.GetPlugins().empty()) << name;
@@ -258,6 +317,53 @@ TEST_F(PluginScan, FilesThatAreNoPluginsAreSkippedAndUnloaded)
     EXPECT_EQ(GetPluginEntryPoint(library, "FakePluginLogOf") != nullptr, true);
     UnloadPluginBundle(library);
     EXPECT_EQ(LoadPluginBundle(m_plugins.PathOf("Bar.so")), nullptr);
+}
+
+// A plug-in that really crashes while it is examined brings the scan's process down: the scan
+// runs in a child process, as the editor would, and the next start names the plug-in.
+TEST(PluginScanCrash, APluginThatCrashesTheScanIsNamedAtTheNextStart)
+{
+    PluginFolder plugins;
+    plugins.Copy(TE_FAKE_PLUGIN_CRASH, "Crasher.so");
+    const wxString crasher = plugins.PathOf("Crasher.so");
+    CAppSession::StorePreferences({"StartupAction=1", "VSTDir=" + plugins.Path()});
+
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        LoadPreferences(GetTestApp().GetAppTitle());
+        CVSTPluginExaminer examiner;
+        examiner.Examine(Preferences().vstDir, nullptr);
+        _exit(99); // the scan came through
+    }
+    ASSERT_GT(child, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0)
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            FAIL() << "the scan neither ended nor crashed";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Killed by the fault (under the address sanitizer: its report, then a failing exit).
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 99))
+        << "status " << status;
+    EXPECT_EQ(CAppSession::ReadStoredPreference("PluginsEnumeratedOK"), "0");
+    EXPECT_EQ(CAppSession::ReadStoredPreference("LastPluginEnumerated"), crasher);
+
+    CAppSession next;
+    ASSERT_TRUE(next.Started());
+    const auto& messages = GetTestApp().GetMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.StartsWith("It appears that the plug-in \"" + crasher +
+                                            " \" may not have loaded properly last time."))
+        << messages[0].text;
 }
 
 TEST(PluginFileName, OnlySharedLibrariesAreTakenForPlugins)

@@ -27,6 +27,11 @@ constexpr const char* kPluginTestTitle = "Plugin Scan Test";
 //   NoEntry.so         a library without an entry point
 //   Bar.so             a text file with a plug-in's name
 //   readme.txt         not a plug-in's name at all
+// and, after AddOddPlugins:
+//   Overlong.so        a plug-in whose texts are longer than the host's buffer
+//   Unterminated.so    a plug-in whose texts fill the host's buffer without an end
+//   BadMagic.so        a plug-in whose effect lacks the magic number
+//   NullEffect.so      a plug-in whose entry point builds no effect
 class PluginFolder
 {
 public:
@@ -41,15 +46,24 @@ public:
         m_folder.WriteFile("readme.txt", "plug-ins go here");
     }
 
+    void AddOddPlugins() const
+    {
+        Copy(TE_FAKE_PLUGIN_OVERLONG, "Overlong.so");
+        Copy(TE_FAKE_PLUGIN_UNTERMINATED, "Unterminated.so");
+        Copy(TE_FAKE_PLUGIN_BAD_MAGIC, "BadMagic.so");
+        Copy(TE_FAKE_PLUGIN_NULL_EFFECT, "NullEffect.so");
+    }
+
     wxString Path() const { return m_folder.GetPath(); }
     wxString PathOf(const std::string& name) const { return wxString::FromUTF8((m_folder / name).c_str()); }
     const ScratchFolder& Folder() const { return m_folder; }
 
-private:
-    void Copy(const char* from, const std::string& to)
+    void Copy(const char* from, const std::string& to) const
     {
         std::filesystem::copy_file(from, m_folder / to);
     }
+
+private:
 
     ScratchFolder m_folder;
 };

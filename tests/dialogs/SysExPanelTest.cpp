@@ -2,6 +2,10 @@
 // state only when the panel is bound to a control.
 #include "SettingsWindowFixture.h"
 
+#include <string>
+
+#include <wx/uiaction.h>
+
 #include "model/SysExControlData.h"
 #include "support/WxStringPrinter.h"
 
@@ -96,4 +100,37 @@ TEST_F(SysExPanelTest, TheTextIsAnEditingBufferThatUndoDoesNotReload)
     Open(kPot + 1, eMIDISysEx);
     OpenAsIs(kPot);
     EXPECT_EQ(Message()->GetValue(), CSysExControlData::Format(State(kPot)->GetSysExData()));
+}
+
+// Typed as a user types it: a token with a V that is not the value byte is refused as it appears,
+// and Set cannot send the byte it would have been read as.
+TEST_F(SysExPanelTest, RealKeyboardATokenThatIsNoByteIsRefusedAsItIsTyped)
+{
+    Message()->ChangeValue("");
+    wxUIActionSimulator keyboard;
+    if (!FocusForTyping(m_settings, Message()))
+        GTEST_SKIP() << "the X server did not give this window the keyboard";
+    for (const char key : std::string("00 AV 10"))
+    {
+        keyboard.Char(key == ' ' ? static_cast<int>(WXK_SPACE) : key, (key >= 'A' && key <= 'Z') ? wxMOD_SHIFT : wxMOD_NONE);
+        Settle();
+    }
+    EXPECT_EQ(Message()->GetValue(), "00 AV 10");
+    EXPECT_EQ(Status()->GetValue(), "Message is not formatted correctly");
+    EXPECT_FALSE(Set()->IsEnabled());
+
+    // Mended to a byte, the text is accepted and Set sends exactly what was typed.
+    for (const int key : {WXK_LEFT, WXK_LEFT, WXK_LEFT, WXK_BACK, WXK_BACK})
+    {
+        keyboard.Char(key);
+        Settle();
+    }
+    keyboard.Char('0');
+    keyboard.Char('A', wxMOD_SHIFT);
+    Settle();
+    EXPECT_EQ(Message()->GetValue(), "00 0A 10");
+    EXPECT_EQ(Status()->GetValue(), "Messsage OK!");
+    ASSERT_TRUE(Set()->IsEnabled());
+    Press(Set());
+    EXPECT_EQ(CSysExControlData::Format(State(kPot)->GetSysExData()), "00 0A 10 ");
 }

@@ -17,19 +17,14 @@
 
 #include "model/TrivexQXTemplate.h"
 #include "support/TestApp.h"
+#include "support/TestLayouts.h"
 
 // What RunModal returns when the dialog was still open after the test's actions.
 constexpr int kStillOpen = 99;
 
 inline void LoadCommonLayouts()
 {
-    static const bool loaded = [] {
-        wxXmlResource::Get()->InitAllHandlers();
-        // Other suites of this executable may have loaded the file already.
-        wxXmlResource::Get()->Unload(TE_TEST_RESOURCE_DIR "/Common.xrc");
-        return wxXmlResource::Get()->Load(TE_TEST_RESOURCE_DIR "/Common.xrc");
-    }();
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(LoadTestLayouts());
 }
 
 // Shows the dialog modally, runs whileOpen inside its event loop and returns the result the

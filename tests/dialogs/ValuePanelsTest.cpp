@@ -415,9 +415,8 @@ private:
 
 TEST_F(MIDIChannelPanelTest, OnlyTheChannelPanelReportsAMissingLayout)
 {
-    const wxString layouts = TE_TEST_RESOURCE_DIR "/Common.xrc";
-    ASSERT_TRUE(wxXmlResource::Get()->Unload(layouts));
     {
+        const CTestLayoutsRemoved noLayouts;
         ErrorLog log("Missing wxXmlResource::Get()->Load() in OnInit()?");
         CPlacedControl placed(kPot, &State(kPot));
         auto* silent = new CCCDialog(m_window);
@@ -437,6 +436,5 @@ TEST_F(MIDIChannelPanelTest, OnlyTheChannelPanelReportsAMissingLayout)
         m_window->GetSizer()->Fit(m_window);
         EXPECT_EQ(m_template->GetHistorySize(), 0u);
     }
-    EXPECT_TRUE(wxXmlResource::Get()->Load(layouts));
 }
 } // namespace

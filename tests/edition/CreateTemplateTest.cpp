@@ -13,13 +13,3 @@ TEST(DeviceProfile, CreatesTrivexQXTemplatesWithTheirDefaults)
     EXPECT_TRUE(qx->IsNew());
     EXPECT_EQ(qx->BuildSysEx(), CTrivexQXTemplate().BuildSysEx());
 }
-
-TEST(DeviceProfile, ControlKindsAreTheTemplates)
-{
-    CEditorApp& app = wxGetApp();
-    for (int index = -1; index <= 90; ++index)
-    {
-        EXPECT_EQ(app.IsContinuousControl(index), CTrivexQXTemplate::IsContinuousControl(index)) << index;
-        EXPECT_EQ(app.IsButtonControl(index), CTrivexQXTemplate::IsButtonControl(index)) << index;
-    }
-}

@@ -1,9 +1,11 @@
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include <wx/tokenzr.h>
 
+#include "model/TrivexQXTemplate.h"
 #include "support/TestApp.h"
 
 TEST(DeviceProfile, MessageTypesTheUnitSends)
@@ -98,6 +100,10 @@ TEST(DeviceProfile, LatestFirmwareIs1_0_10)
 TEST(DeviceProfile, ControlKindsByIndex)
 {
     CEditorApp& app = wxGetApp();
+    // The edition's templates hand out each state as the kind of its control.
+    std::unique_ptr<CEditorTemplate> created(app.CreateTemplate());
+    auto* qx = dynamic_cast<CTrivexQXTemplate*>(created.get());
+    ASSERT_NE(qx, nullptr);
     auto in = [](int index, int first, int last) { return index >= first && index <= last; };
     for (int index = -3; index <= 130; ++index)
     {
@@ -106,6 +112,8 @@ TEST(DeviceProfile, ControlKindsByIndex)
         const bool button = in(index, 24, 62) || in(index, 70, 77);
         EXPECT_EQ(app.IsContinuousControl(index), continuous) << index;
         EXPECT_EQ(app.IsButtonControl(index), button) << index;
+        EXPECT_EQ(qx->GetContinuousControlState(index) != nullptr, continuous) << index;
+        EXPECT_EQ(qx->GetButtonState(index) != nullptr, button) << index;
         EXPECT_EQ(app.IsEncoder(index), in(index, 8, 15)) << index;
         EXPECT_EQ(app.HasPotPickup(index), in(index, 0, 7) || in(index, 16, 23)) << index;
         EXPECT_EQ(app.IsWheel(index), index == 64 || index == 65) << index;

@@ -5,6 +5,12 @@
 //   FAKE_SILENT  "Silent": no parameters, no effect name.
 //   FAKE_OLD     "OldPlugin": a VST 1 plug-in, found under the entry point "main_macho".
 //   FAKE_NO_ENTRY "NoEntry": a library without any entry point.
+//   FAKE_OVERLONG "Overlong": vendor, effect name and its three parameter names each longer than
+//                the host's buffer, copied in whole as careless plug-ins do.
+//   FAKE_UNTERMINATED "Unterminated": fills the host's whole buffer for every text and ends none.
+//   FAKE_BAD_MAGIC "BadMagic": an effect record without the magic number.
+//   FAKE_NULL_EFFECT "NullEffect": an entry point that builds no effect.
+//   FAKE_CRASH   "Crasher": brings the program down when asked for its effect name.
 #include <cstdio>
 #include <cstring>
 
@@ -37,10 +43,44 @@ const char kEffectName[] = "Old";
 const int kNumParams = 4;
 const int kNumOutputs = 1;
 const std::intptr_t kVersion = 1;
+#else
+const char kVendor[] = "Odd Works";
+const char kEffectName[] = "Odd";
+const int kNumParams = 3;
+const int kNumOutputs = 1;
+const std::intptr_t kVersion = 2400;
+#endif
+
+#if defined(FAKE_OVERLONG)
+// The text that a careless plug-in copies whole: the letter, then the alphabet over and over,
+// kOverlongLength characters in all (longer than the host's buffer).
+const std::size_t kOverlongLength = 2000;
+void CopyOverlong(char* text, char letter)
+{
+    text[0] = letter;
+    for (std::size_t i = 1; i < kOverlongLength; ++i)
+        text[i] = static_cast<char>('a' + (i - 1) % 26);
+    text[kOverlongLength] = 0;
+}
+#endif
+
+#if defined(FAKE_UNTERMINATED)
+// Every byte of the host's buffer, and no end.
+void FillUnterminated(char* text, char letter)
+{
+    std::memset(text, letter, kPluginTextBufferSize);
+}
 #endif
 
 void NameParameter(int index, char* text)
 {
+#if defined(FAKE_OVERLONG)
+    CopyOverlong(text, static_cast<char>('P' + index));
+    return;
+#elif defined(FAKE_UNTERMINATED)
+    FillUnterminated(text, static_cast<char>('P' + index));
+    return;
+#endif
     if (index == 3 || index == 7)
         return;
     if (index == 5)
@@ -67,10 +107,28 @@ std::intptr_t Dispatcher(PluginEffect* effect, std::int32_t opcode, std::int32_t
     case ePluginGetVSTVersion:
         return kVersion;
     case ePluginGetVendorString:
+#if defined(FAKE_OVERLONG)
+        CopyOverlong(text, 'V');
+#elif defined(FAKE_UNTERMINATED)
+        FillUnterminated(text, 'V');
+#else
         std::strcpy(text, kVendor);
+#endif
         return 1;
     case ePluginGetEffectName:
+#if defined(FAKE_CRASH)
+    {
+        volatile int* volatile nowhere = nullptr;
+        *nowhere = 1; // a real crash, as a plug-in's own fault would be
+    }
+#endif
+#if defined(FAKE_OVERLONG)
+        CopyOverlong(text, 'E');
+#elif defined(FAKE_UNTERMINATED)
+        FillUnterminated(text, 'E');
+#else
         std::strcpy(text, kEffectName);
+#endif
         return 1;
     case ePluginGetParamName:
         NameParameter(index, text);
@@ -86,8 +144,15 @@ PluginEffect* BuildEffect(PluginHostCallbackFunction host)
     // Asked before the effect exists: the host must not reach for it.
     s_log.hostVersionAtEntry = host(nullptr, eHostGetVSTVersion, 0, 0, nullptr, 0.0f);
     host(nullptr, eHostGetSampleRate, 0, 0, nullptr, 0.0f);
+#if defined(FAKE_NULL_EFFECT)
+    return nullptr;
+#endif
     s_effect = {};
+#if defined(FAKE_BAD_MAGIC)
+    s_effect.magic = 0x56737458; // 'VstX'
+#else
     s_effect.magic = kPluginEffectMagic;
+#endif
     s_effect.dispatcher = Dispatcher;
     s_effect.numParams = kNumParams;
     s_effect.numOutputs = kNumOutputs;

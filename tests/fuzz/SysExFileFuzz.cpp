@@ -14,7 +14,7 @@ void FuzzOneInput(const std::uint8_t* data, std::size_t size)
     const std::string& path = FuzzScratchPath("input.syx");
     WriteBytes(path, std::vector<unsigned char>(data, data + size));
 
-    CSysExFile file;
+    CSysExFile file(eOSUpdateFile);
     const bool valid = file.Load(wxFileName(wxString::FromUTF8(path.c_str())));
 
     auto expected = ScanSysExMessages(data, size);

@@ -1,6 +1,8 @@
 // Bulk-dump files, the names of extracted entries, the upload pause and the drop rule.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <vector>
 
@@ -103,6 +105,48 @@ TEST(BulkDumpFile, AFileShortOfAWholeDumpDoesNotLoad)
     EXPECT_FALSE(LoadBulkDump(loaded, folder / "short.blk"));
     EXPECT_FALSE(loaded.IsValid());
     EXPECT_FALSE(LoadBulkDump(loaded, folder / "missing.blk"));
+}
+
+// A dump with stray bytes around its entries still loads; a file that cannot be a dump is not
+// read at all, and the refusal names it.
+TEST(BulkDumpFile, AFileThatCannotBeADumpIsNotReadAndTheRefusalSaysWhy)
+{
+    ScratchFolder folder;
+    CTemplateBank saved;
+    NameEntries(saved, "Saved ");
+    ASSERT_TRUE(SaveBulkDump(saved, folder / "dump.blk"));
+    Bytes bytes = ReadBytes(folder / "dump.blk");
+    bytes.insert(bytes.begin(), 100, 0x00);
+    WriteBytes(folder / "padded.blk", bytes);
+    bytes.resize(41 * kMessageSize + 1, 0x00);
+    WriteBytes(folder / "large.blk", bytes);
+    ASSERT_EQ(mkfifo((folder / "pipe.blk").c_str(), 0644), 0);
+
+    CTemplateBank loaded;
+    wxString refusal = "earlier";
+    EXPECT_TRUE(LoadBulkDump(loaded, folder / "padded.blk", &refusal));
+    EXPECT_EQ(refusal, "");
+    EXPECT_EQ(loaded.GetEntry(39)->GetTitle(), saved.GetEntry(39)->GetTitle());
+
+    const struct
+    {
+        std::string path;
+        const char* why;
+    } cases[] = {
+        {folder / "large.blk", "it is too large to be a bulk dump file, which holds at most 164.6 KB."},
+        {folder / "pipe.blk", "it is a pipe, not a file."},
+        {"/dev/zero", "it is a device, not a file."},
+    };
+    for (const auto& c : cases)
+    {
+        CTemplateBank bank;
+        bank.SetValid(true);
+        EXPECT_FALSE(LoadBulkDump(bank, c.path, &refusal)) << c.path;
+        EXPECT_EQ(refusal, "Unable to open \"" + wxString(c.path) + "\": " + c.why);
+        EXPECT_FALSE(bank.IsValid());
+        EXPECT_FALSE(bank.IsModified());
+        EXPECT_EQ(bank.GetEntry(0)->ToSysEx(), CTemplateBank().GetEntry(0)->ToSysEx()) << c.path;
+    }
 }
 
 TEST(BulkDumpFile, TheUnitPausesHalfASecondAfterEachEntry)

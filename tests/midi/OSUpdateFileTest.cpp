@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <wx/filename.h>
 
 #include "app/EditorApp.h"
@@ -116,6 +118,28 @@ TEST(OSUpdateFile, AnImageThatReadingWouldAlterIsInvalid)
     COSUpdateFile missing;
     EXPECT_FALSE(missing.Load(wxFileName(folder.GetPath() + "/none.syx")));
     EXPECT_TRUE(missing.GetMessages().empty());
+}
+
+// A name that cannot be an image is refused before anything is read: neither the search for its
+// messages nor the check that they stand in the file byte for byte waits on a pipe or reads a
+// device for ever.
+TEST(OSUpdateFile, ANameThatIsNoFileIsRefusedAndTheRefusalSaysWhy)
+{
+    ScratchFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe.syx").c_str(), 0644), 0);
+    for (const std::string& path : {folder / "pipe.syx", std::string("/dev/zero")})
+    {
+        COSUpdateFile file;
+        EXPECT_FALSE(file.Load(wxFileName(wxString::FromUTF8(path.c_str())))) << path;
+        EXPECT_TRUE(file.GetMessages().empty()) << path;
+        EXPECT_TRUE(file.GetRefusal().StartsWith("Unable to open \"" + wxString::FromUTF8(path.c_str()) + "\": it is a "))
+            << file.GetRefusal();
+    }
+    // A valid image read after a refusal no longer carries it.
+    COSUpdateFile file;
+    EXPECT_FALSE(file.Load(wxFileName(wxString::FromUTF8((folder / "pipe.syx").c_str()))));
+    EXPECT_TRUE(LoadFile(file, folder, Marked({0x7F, 0x7D})));
+    EXPECT_TRUE(file.GetRefusal().empty());
 }
 
 TEST(OSUpdateFile, ReadsTheVersionFromBytesNineAndTenOfTheFirstMessage)

@@ -79,22 +79,33 @@ TEST(TrivexTemplate, SettingsStepSizesAndZones)
     EXPECT_EQ(unit.GetMask()[85], 0x02) << "only bit 0 of the zones byte is read";
 }
 
-TEST(TrivexTemplate, OlderLayoutIsReadThreeBytesFurtherOn)
+// The older layout has neither the pad types nor a step for button 31: its step bytes begin with
+// button 32's at offset 52, where the current layout keeps the pad types and button 31's step.
+TEST(TrivexTemplate, OlderLayoutIsReadThreeBytesFurtherOnAndEachButtonKeepsItsOwnStep)
 {
     CTrivexTemplate source;
-    source.GetButtonState(40)->SetMultiStep(6);
-    source.GetButtonState(60)->SetMultiStep(2);
+    const struct
+    {
+        int button;
+        eButtonAction action;
+        int step;
+    } buttons[] = {
+        {31, eActionStep, 5},      {32, eActionStep, 4},      {33, eActionMomentary, 3},
+        {34, eActionStep, 7},      {40, eActionNormal, 6},     {60, eActionToggle, 2},
+    };
+    for (const auto& b : buttons)
+    {
+        source.GetButtonState(b.button)->SetAction(b.action);
+        source.GetButtonState(b.button)->SetMultiStep(static_cast<unsigned char>(b.step));
+    }
     source.SetZonesEnabled(true);
     source.GetKeyboardZone(2)->SetTranspose(70);
-    source.GetButtonState(31)->SetAction(eActionMomentary);
-    source.GetButtonState(32)->SetAction(eActionStep);
-    source.GetButtonState(33)->SetAction(eActionStep);
     source.GetLocalData().SetOverrideMIDIChannel(1);
     source.GetLocalData().SetPadXType(2);
     source.GetLocalData().SetPadYType(3);
     const std::vector<unsigned char> current = source.BuildSysEx().GetBytes();
 
-    // The same dump as the unit's older firmware wrote it.
+    // The same dump as the unit's older firmware wrote it: no pad types, no step of button 31.
     std::vector<unsigned char> older = current;
     for (std::size_t offset = 52; offset <= 122; ++offset)
         older[offset] = current[offset + 3];
@@ -102,19 +113,25 @@ TEST(TrivexTemplate, OlderLayoutIsReadThreeBytesFurtherOn)
 
     CTrivexTemplate unit;
     ASSERT_TRUE(Decode(unit, RawStream(older)));
-    EXPECT_EQ(unit.GetButtonState(40)->GetMultiStep(), 6);
-    EXPECT_EQ(unit.GetButtonState(60)->GetMultiStep(), 2);
+    for (const auto& b : buttons)
+    {
+        // Button 31 has no step in the older layout: the default, not button 34's 7.
+        const int expected = b.button == 31 ? 1 : b.step;
+        EXPECT_EQ(unit.GetButtonState(b.button)->GetMultiStep(), expected) << "button " << b.button;
+        EXPECT_EQ(unit.GetButtonState(b.button)->GetAction(), b.action) << "button " << b.button;
+    }
     EXPECT_TRUE(unit.GetZonesEnabled());
     EXPECT_EQ(unit.GetKeyboardZone(2)->GetTranspose(), 70);
-    // Fix-up of buttons 31-33: no step size from the stale bytes; a step button clears the local
-    // setting its byte overlays instead.
-    EXPECT_EQ(unit.GetButtonState(31)->GetMultiStep(), 1);
-    EXPECT_EQ(unit.GetLocalData().GetOverrideMIDIChannel(), 1);
-    EXPECT_EQ(unit.GetLocalData().GetPadXType(), 0);
-    EXPECT_EQ(unit.GetLocalData().GetPadYType(), 0);
-    // The decode of the current layout leaves them.
+    EXPECT_EQ(unit.GetLocalData().GetOverrideMIDIChannel(), 1) << "the older layout has it";
+    EXPECT_EQ(unit.GetLocalData().GetPadXType(), 0) << "not button 32's step";
+    EXPECT_EQ(unit.GetLocalData().GetPadYType(), 0) << "not button 33's step";
+
+    // The current layout is read as it stands.
     CTrivexTemplate again;
     ASSERT_TRUE(Decode(again, RawStream(current)));
+    for (const auto& b : buttons)
+        EXPECT_EQ(again.GetButtonState(b.button)->GetMultiStep(), b.step) << "button " << b.button;
+    EXPECT_EQ(again.GetLocalData().GetPadXType(), 2);
     EXPECT_EQ(again.GetLocalData().GetPadYType(), 3);
 }
 

@@ -11,7 +11,9 @@
 
 #include "model/BrixelTemplate.h"
 #include "model/QRackTemplate.h"
+#include "model/TemplateLoading.h"
 #include "model/TemplateTypeDetection.h"
+#include "model/TrivexQXTemplate.h"
 #include "model/TrivexJVTemplate.h"
 #include "model/TrivexTemplate.h"
 #include "support/SysExBytes.h"
@@ -199,6 +201,62 @@ TEST_P(OtherUnitTemplate, ShortAndForeignMessagesAreRefused)
         Decoded(unit, truncated, &ok);
         EXPECT_FALSE(ok) << length;
     }
+}
+
+// Units pad names with NULs as well as blanks: "Vol" and 13 NULs is the name "Vol", and a NUL
+// inside a name is a blank. Carried into this edition's template and saved, no name holds a NUL.
+TEST_P(OtherUnitTemplate, NamesPaddedWithNULsHoldNoNUL)
+{
+    const UnitLayout& unit = GetParam();
+    std::vector<unsigned char> bytes = UnitMessage(unit);
+    const auto setField = [&bytes](std::size_t at, std::size_t length, const std::string& text) {
+        for (std::size_t i = 0; i < length; ++i)
+            bytes[at + i] = i < text.size() ? static_cast<unsigned char>(text[i]) : 0x00;
+    };
+    setField(unit.records + unit.recordName, 16, "Vol");
+    setField(unit.records + unit.recordSize + unit.recordName, 16, std::string("Vo\0l", 4));
+    setField(unit.records + 2 * unit.recordSize + unit.recordName, 16, "");
+    setField(unit.nameOffset, 16, std::string("Ke\0ys", 5));
+    if (unit.mfrOffset != 0)
+        setField(unit.mfrOffset, 13, "Orvanta");
+
+    // The records are the CCs numbered from 0 in record order.
+    const auto decoded = Decoded(unit, bytes);
+    const auto nameOfRecord = [&decoded](int lsb) {
+        for (int index = 0; index <= decoded->GetLastControlIndex(); ++index)
+            if (decoded->GetControlState(index)->GetMIDIControlLSBNum() == lsb)
+                return decoded->GetControlState(index)->GetName();
+        return wxString("<no such record>");
+    };
+    EXPECT_EQ(nameOfRecord(0), "Vol");
+    EXPECT_EQ(nameOfRecord(1), "Vo l");
+    EXPECT_EQ(nameOfRecord(2), "");
+    EXPECT_EQ(decoded->GetLocalData().GetNameBytes(), "Ke ys");
+    if (unit.mfrOffset != 0)
+    {
+        EXPECT_EQ(decoded->GetLocalData().GetMfrNameBytes(), "Orvanta");
+    }
+
+    CTrivexQXTemplate target;
+    bool converted = false;
+    ASSERT_TRUE(LoadTemplateSysEx(RawStream(bytes), target, converted));
+    CTrivexQXTemplate saved;
+    std::size_t position = 0;
+    ASSERT_TRUE(saved.FromSysEx(target.ToSysEx(), position));
+    EXPECT_EQ(saved.GetLocalData().GetName(), "Ke ys");
+    std::set<std::string> imported;
+    for (std::size_t k = 0; k < target.GetImportedControlCount(); ++k)
+        imported.insert(target.GetImportedControl(k)->GetName().ToStdString());
+    EXPECT_EQ(imported.count("Vol"), 1u);
+    EXPECT_EQ(imported.count("Vo l"), 1u);
+    bool placed = false;
+    for (int index = 0; index <= saved.GetLastControlIndex(); ++index)
+    {
+        const std::string name = saved.GetControlState(index)->GetName().ToStdString();
+        EXPECT_EQ(name.find('\0'), std::string::npos) << "control " << index;
+        placed = placed || name == "Vol";
+    }
+    EXPECT_TRUE(placed) << "the first record lands on a control and is saved as \"Vol\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, OtherUnitTemplate, ::testing::Values(kTrivexUnit, kTrivexJVUnit, kQRackUnit, kBrixelUnit),

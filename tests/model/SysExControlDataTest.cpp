@@ -39,6 +39,10 @@ const ParseCase kParseCases[] = {
     {"G first digit", "G0", false, "Message contains non-hex characters (use 0-9, A-F)"},
     {"G second digit", "0G", false, "Message contains non-hex characters (use 0-9, A-F)"},
     {"V first digit", "VD", false, "Message contains non-hex characters (use 0-9, A-F)"},
+    // Only "DV" stands for the value byte: any other token with a V is no byte.
+    {"V after another digit", "00 AV 10", false, "Message is not formatted correctly"},
+    {"V after a digit, value byte later", "0V DV", false, "Message is not formatted correctly"},
+    {"lower-case v", "00 av", false, "Message is not formatted correctly"},
     {"non-ASCII digit", "F\u00e9", false, "Message contains non-hex characters (use 0-9, A-F)"},
     {"single character", "F", false, "Message is too short"},
     {"empty", "", false, "Message is too short"},
@@ -105,11 +109,6 @@ TEST(SysExControlData, ParseFillsTheRecord)
     CSysExControlData rejected;
     EXPECT_FALSE(CSysExControlData::Parse("f0 dv 10", rejected, message));
     EXPECT_EQ(rejected, MakeRecord(4, 2, {0xF0, 0x7F, 0x10}));
-
-    // A token such as "AV" passes the syntax checks and reads as its leading digit.
-    CSysExControlData lenient;
-    ASSERT_TRUE(CSysExControlData::Parse("AV 7E", lenient, message));
-    EXPECT_EQ(lenient, MakeRecord(3, 0, {0x0A, 0x7E}));
 }
 
 TEST(SysExControlData, FormatAndParseRoundTrip)

@@ -37,7 +37,7 @@ const Bytes kSecond = {0xF0, 0x00, 0x20, 0x29, 0x02, 0x03, 0xF7};
 
 std::vector<Bytes> LoadAll(const std::string& path, bool* valid = nullptr)
 {
-    CSysExFile file;
+    CSysExFile file(eOSUpdateFile);
     const bool result = file.Load(wxFileName(path));
     if (valid != nullptr)
         *valid = result;
@@ -75,11 +75,11 @@ TEST(SysExStreamLoad, SkipsBytesBeforeTheMessageAndStopsAfterItsEnd)
 
     CSysExStream stream;
     std::size_t next = 0;
-    EXPECT_TRUE(stream.LoadFromFile(wxFileName(path), 0, next));
+    EXPECT_TRUE(stream.LoadFromFile(wxFileName(path), 0, next, eTemplateFile));
     EXPECT_EQ(stream.GetBytes(), kFirst);
     EXPECT_EQ(next, 3 + kFirst.size());
 
-    EXPECT_TRUE(stream.LoadFromFile(wxFileName(path), next));
+    EXPECT_TRUE(stream.LoadFromFile(wxFileName(path), next, eTemplateFile));
     EXPECT_EQ(stream.GetBytes(), kSecond);
 }
 
@@ -104,7 +104,7 @@ TEST(SysExStreamLoad, MasksHighDataBytesAndRejectsBrokenMessages)
         const std::string path = folder / "case.syx";
         WriteBytes(path, c.file);
         CSysExStream stream = PushedStream({0x11});
-        EXPECT_EQ(stream.LoadFromFile(wxFileName(path), 0), c.valid) << c.name;
+        EXPECT_EQ(stream.LoadFromFile(wxFileName(path), 0, eTemplateFile), c.valid) << c.name;
         EXPECT_EQ(stream.GetBytes(), c.stored) << c.name;
     }
 }
@@ -113,7 +113,7 @@ TEST(SysExStreamLoad, MissingFileLeavesTheStreamAsItWas)
 {
     ScratchFolder folder;
     CSysExStream stream = PushedStream({0xF0, 0x01, 0x02, 0x03, 0xF7});
-    EXPECT_FALSE(stream.LoadFromFile(wxFileName(folder / "missing.syx"), 0));
+    EXPECT_FALSE(stream.LoadFromFile(wxFileName(folder / "missing.syx"), 0, eTemplateFile));
     EXPECT_EQ(stream, PushedStream({0xF0, 0x01, 0x02, 0x03, 0xF7}));
 }
 
@@ -122,7 +122,7 @@ TEST(SysExStreamLoad, OffsetPastTheEndGivesAnEmptyInvalidMessage)
     ScratchFolder folder;
     WriteBytes(folder / "one.syx", kFirst);
     CSysExStream stream = PushedStream({0x11});
-    EXPECT_FALSE(stream.LoadFromFile(wxFileName(folder / "one.syx"), 100));
+    EXPECT_FALSE(stream.LoadFromFile(wxFileName(folder / "one.syx"), 100, eTemplateFile));
     EXPECT_TRUE(stream.empty());
 }
 
@@ -152,7 +152,7 @@ TEST(SysExStreamLoad, BlockReadingMatchesReadingByteByByte)
         const CSysExStream expected = RawStream(ReadByteByByte(file, offset, expectedNext));
         CSysExStream actual;
         std::size_t actualNext = 0;
-        const bool valid = actual.LoadFromFile(wxFileName(path), offset, actualNext);
+        const bool valid = actual.LoadFromFile(wxFileName(path), offset, actualNext, eBulkDumpFile);
         ASSERT_EQ(actual, expected) << "round " << round << ", offset " << offset;
         ASSERT_EQ(valid, expected.IsValid()) << "round " << round;
         ASSERT_EQ(actualNext, expectedNext) << "round " << round;
@@ -203,7 +203,7 @@ TEST(SysExFileLoad, TheFirstBrokenMessageEndsTheList)
 TEST(SysExFileLoad, MissingFileGivesAnEmptyList)
 {
     ScratchFolder folder;
-    CSysExFile file;
+    CSysExFile file(eOSUpdateFile);
     WriteBytes(folder / "one.syx", kFirst);
     ASSERT_TRUE(file.Load(wxFileName(folder / "one.syx")));
     file.Load(wxFileName(folder / "missing.syx"));

@@ -225,6 +225,41 @@ TEST(ConvertTemplate, JVButtonsThatNoControlTakesStayImported)
     }
 }
 
+TEST(ConvertTemplate, JVMMCControlsArriveWithTheMMCFormat)
+{
+    GetFakeHost().ClearMessages();
+    CTrivexJVTemplate source;
+    for (int index : {0, 18, 19})
+    {
+        CBaseControlState& state = *source.GetControlState(index);
+        state.SetControlType(eMIDIMMC, false);
+        state.SetMMCControlType(index == 0 ? eMMCPlay : index == 18 ? eMMCStop : eMMCRecord);
+    }
+    std::vector<unsigned char> bytes = source.BuildSysEx().GetBytes();
+    bytes[30 + 3] = 0x00;      // record 1 (control 0): display bit clear
+    bytes[30 + 18 * 26 + 3] = 0x01; // record 19 (control 18): display bit set
+    const Loaded loaded = Load(RawStream(bytes));
+    ASSERT_TRUE(loaded.result);
+    std::size_t mmc = 0;
+    for (std::size_t k = 0; k < loaded.target->GetImportedControlCount(); ++k)
+    {
+        const CBaseControlState* imported = loaded.target->GetImportedControl(k);
+        if (imported->GetType() != eMIDIMMC)
+            continue;
+        ++mmc;
+        EXPECT_EQ(imported->GetDisplayFormat(), eDisplayMMC) << imported->GetMMCControlType();
+    }
+    EXPECT_EQ(mmc, 3u);
+    for (int index = 0; index <= loaded.target->GetLastControlIndex(); ++index)
+    {
+        const CBaseControlState* placed = loaded.target->GetControlState(index);
+        if (placed && placed->GetType() == eMIDIMMC)
+        {
+            EXPECT_EQ(placed->GetDisplayFormat(), eDisplayMMC) << "control " << index;
+        }
+    }
+}
+
 TEST(ConvertTemplate, JVChannelIsItsLowFourBits)
 {
     CTrivexJVTemplate source;

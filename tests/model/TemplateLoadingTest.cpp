@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include <sys/stat.h>
@@ -153,6 +155,59 @@ TEST_F(TemplateLoading, UnwritableFolderIsPassedOverInSilence)
     EXPECT_TRUE(LoadTemplateSysEx(MessageWithUnmodelledBit(), target, converted));
     EXPECT_TRUE(GetFakeHost().GetProblemReports().empty());
     EXPECT_TRUE(GetFakeHost().GetMessages().empty());
+}
+
+// The file's folder is checked whether it was just made or stood there already: a folder that
+// others may enter, one that is a link, or one of another user is refused, and nothing is
+// written or reported; a folder only this user may enter is used.
+TEST_F(TemplateLoading, TheDataErrorFilesFolderMustBeThisUsersOwnAndClosedToOthers)
+{
+    const std::string state = m_folder / "state";
+    const std::string folder = state + "/Trivex Vento QX Editor";
+    const std::string elsewhere = m_folder / "elsewhere";
+    const struct
+    {
+        const char* name;
+        std::function<void()> prepare;
+        bool written;
+    } cases[] = {
+        {"made here", [] {}, true},
+        {"there already, private", [&] { ASSERT_EQ(mkdir(folder.c_str(), 0700), 0); }, true},
+        {"there already, others may enter", [&] { ASSERT_EQ(mkdir(folder.c_str(), 0755), 0); }, false},
+        {"there already, others may write", [&] { ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+                                                  ASSERT_EQ(chmod(folder.c_str(), 0733), 0); }, false},
+        {"a link to a private folder", [&] { ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
+                                             ASSERT_EQ(symlink(elsewhere.c_str(), folder.c_str()), 0); }, false},
+        {"another user's", [&] {
+             ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+             if (geteuid() == 0)
+             {
+                 ASSERT_EQ(chown(folder.c_str(), 1, 1), 0);
+             }
+         }, geteuid() != 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(state);
+        std::filesystem::remove_all(elsewhere);
+        ASSERT_EQ(mkdir(state.c_str(), 0755), 0);
+        c.prepare();
+        GetFakeHost().ClearProblemReports();
+        CTrivexQXTemplate target;
+        bool converted = true;
+        EXPECT_TRUE(LoadTemplateSysEx(MessageWithUnmodelledBit(), target, converted));
+        EXPECT_EQ(FileExists(), c.written);
+        EXPECT_EQ(GetFakeHost().GetProblemReports().size(), c.written ? 1u : 0u);
+        EXPECT_TRUE(GetFakeHost().GetMessages().empty());
+        struct stat info;
+        EXPECT_EQ(lstat((elsewhere + "/Trivex Vento QX EditorSyxDiff.bin").c_str(), &info), -1) << "written through the link";
+        if (c.written)
+        {
+            ASSERT_EQ(lstat(folder.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
+        }
+    }
 }
 
 TEST_F(TemplateLoading, OwnKindThatFailsToDecodeIsStillValidated)

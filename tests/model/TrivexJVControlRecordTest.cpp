@@ -114,6 +114,31 @@ TEST(TrivexJVControlRecord, DisplayStepCatchUpAndAction)
     EXPECT_EQ(WriteTrivexJVControl(true, state)[4], 0) << "catch-up 2 is not on";
 }
 
+// The display bit is the format of every type but MMC: an MMC control has the MMC format
+// whatever the bit says.
+TEST(TrivexJVControlRecord, MMCControlsHaveTheMMCFormatWhateverTheDisplayBit)
+{
+    const struct
+    {
+        unsigned char code, displayAndStep;
+        eDisplayFormat format;
+        int step;
+    } cases[] = {
+        {4, 0x00, eDisplayMMC, 1},         {4, 0x01, eDisplayMMC, 1},
+        {4, 0x05, eDisplayMMC, 3},         {1, 0x00, eDisplay0To127, 1},
+        {1, 0x01, eDisplayMinus64To63, 1}, {5, 0x03, eDisplayMinus64To63, 2},
+    };
+    for (const auto& c : cases)
+    {
+        for (bool continuous : {true, false})
+        {
+            const CBaseControlState state = Read(continuous, JVRecord({c.code, 0, 0, c.displayAndStep}));
+            EXPECT_EQ(state.GetDisplayFormat(), c.format) << int(c.code) << " " << int(c.displayAndStep);
+            EXPECT_EQ(state.GetMultiStep(), c.step) << int(c.code) << " " << int(c.displayAndStep);
+        }
+    }
+}
+
 TEST(TrivexJVControlRecord, ChannelIsReadFromItsLowFourBits)
 {
     EXPECT_EQ(Read(true, JVRecord({1, 0, 0, 0, 0, 0, 0, 0x7F})).GetMIDIChannelOrMMCDeviceNum(), 16);

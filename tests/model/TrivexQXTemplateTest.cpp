@@ -581,7 +581,7 @@ TEST(TrivexQXTemplate, RoundTripThroughAFile)
     ASSERT_TRUE(qx.ToSysEx().SaveToFile(file, false));
 
     CSysExStream read;
-    ASSERT_TRUE(read.LoadFromFile(file, 0));
+    ASSERT_TRUE(read.LoadFromFile(file, 0, eTemplateFile));
     CTrivexQXTemplate opened;
     std::size_t position = 0;
     ASSERT_TRUE(opened.FromSysEx(read, position));

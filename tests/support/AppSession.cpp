@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/textfile.h>
 #include <wx/utils.h>
+#include <wx/xrc/xmlres.h>
 
 #include "Resources.h"
 #include "app/MainFrame.h"
@@ -17,8 +18,17 @@
 
 void CAppSession::UsePrivateConfigurationFolder()
 {
-    static ScratchFolder folder;
-    wxSetEnv("XDG_CONFIG_HOME", folder.GetPath());
+    // A folder of each test's own: the tests of a suite run in one process as well as one by one,
+    // and one test's preferences (recent files, start-up action) must not reach the next.
+    static std::unique_ptr<ScratchFolder> folder;
+    static const ::testing::TestInfo* owner = nullptr;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!folder || test != owner)
+    {
+        folder = std::make_unique<ScratchFolder>();
+        owner = test;
+    }
+    wxSetEnv("XDG_CONFIG_HOME", folder->GetPath());
 }
 
 void CAppSession::StorePreferences(const std::vector<wxString>& lines)
@@ -89,6 +99,13 @@ CAppSession::CAppSession(const std::vector<wxString>& arguments, std::shared_ptr
         pointers.push_back(argument.wc_str());
     app.argc = static_cast<int>(pointers.size());
     app.argv.Init(app.argc, pointers.data());
+    // The layouts that start-up loads, as it finds them.
+    for (const wxString& name : {wxString("Common"), app.GetResourceBaseName()})
+    {
+        const wxString path = FindBundleResource(name, "xrc");
+        if (wxFileName::FileExists(path))
+            m_layouts.push_back(path);
+    }
     m_bStarted = app.OnInit();
 }
 
@@ -102,6 +119,10 @@ CAppSession::~CAppSession()
     }
     Idle();
     Exit();
+    // The copies of the layouts that this start-up loaded go with it: a later test must not find
+    // them, nor wxWidgets look again for a file of a folder that a test has since removed.
+    for (const wxString& path : m_layouts)
+        wxXmlResource::Get()->Unload(path);
     SetBundleResourceFolder(TE_TEST_RESOURCE_DIR);
     SetMIDIBackend(nullptr);
 }

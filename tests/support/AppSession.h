@@ -46,8 +46,9 @@ public:
     // The exit sequence; run by the destructor when not run before.
     int Exit();
 
-    // Points the preferences of this test process at a configuration folder of its own (test
-    // processes run side by side); every session does this before start-up.
+    // Points the preferences at a configuration folder of the running test's own (test processes
+    // run side by side, and a suite's tests also run one after another in one process); every
+    // session does this before start-up.
     static void UsePrivateConfigurationFolder();
     // Replaces the preferences file of this process with these lines ("Key=value"), as a start-up
     // reads it.
@@ -59,6 +60,7 @@ private:
     static void StartBlankUnlessStored();
 
     std::shared_ptr<IMIDIBackend> m_midi;
+    std::vector<wxString> m_layouts; // the layout files start-up loads, unloaded at the end
     bool m_bStarted = false;
     bool m_bExited = false;
 };

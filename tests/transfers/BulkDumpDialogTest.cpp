@@ -1,6 +1,8 @@
 // The bulk-dump dialog with a simulated unit on the virtual MIDI system, driven tick by tick.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "transfers/EntryFileDropTarget.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
+#include "support/TestLayouts.h"
 #include "support/SimulatedUnit.h"
 #include "support/TestApp.h"
 #include "support/WxStringPrinter.h"
@@ -40,11 +43,7 @@ const wxString kUnreadableDump =
 
 void LoadLayout()
 {
-    static const bool loaded = [] {
-        wxXmlResource::Get()->InitAllHandlers();
-        return wxXmlResource::Get()->Load(TE_TEST_RESOURCE_DIR "/Common.xrc");
-    }();
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(LoadTestLayouts());
 }
 
 // The dialog with its file dialogs answered from a script and its pauses recorded; the upload
@@ -442,6 +441,52 @@ TEST_F(BulkDumpDialog, AnOpenThatFailsKeepsTheDump)
     EXPECT_TRUE(dialog->GetEntries()->IsValid());
     EXPECT_EQ(EntryBytes(*dialog->GetEntries(), 39), NamedTemplate(39, "Slot 40", true));
     EXPECT_EQ(dialog->GetList()->GetItemCount(), 40);
+}
+
+// What cannot be a dump or a template file is not read at all, whether it is opened, chosen as a
+// replacement or dropped on the list: the notice names it, and the dump stays as it was.
+TEST_F(BulkDumpDialog, NamesThatCannotBeDumpOrTemplateFilesAreRefusedNamingThem)
+{
+    OpenDumpOfTheUnit();
+    ASSERT_EQ(mkfifo((folder / "pipe.blk").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo((folder / "pipe.syx").c_str(), 0644), 0);
+    Bytes large = ReadBytes(folder / "unit.blk");
+    large.resize(large.size() + 2 * kMessageSize, 0x00);
+    WriteBytes(folder / "large.blk", large);
+    const auto path = [this](const char* name) { return wxString(folder / name); };
+    const Bytes before = EntryBytes(*dialog->GetEntries(), 4);
+
+    const struct
+    {
+        wxString path;
+        const char* why;
+    } dumps[] = {
+        {path("pipe.blk"), "it is a pipe, not a file."},
+        {"/dev/zero", "it is a device, not a file."},
+        {path("large.blk"), "it is too large to be a bulk dump file, which holds at most 164.6 KB."},
+    };
+    for (const auto& d : dumps)
+    {
+        GetTestApp().ClearMessages();
+        dialog->fileAnswers.push_back(d.path);
+        Click("Open_Dump");
+        EXPECT_EQ(Messages(), std::vector<wxString>{"Unable to open \"" + d.path + "\": " + d.why});
+        EXPECT_TRUE(dialog->GetEntries()->IsValid());
+        EXPECT_EQ(EntryBytes(*dialog->GetEntries(), 4), before);
+    }
+
+    GetTestApp().ClearMessages();
+    dialog->fileAnswers.push_back(path("pipe.syx"));
+    SelectRow(4);
+    Menu(1);
+    wxArrayString dropped;
+    dropped.Add(path("pipe.syx"));
+    auto* target = dynamic_cast<CEntryFileDropTarget*>(dialog->GetList()->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->OnDropFiles(5, 5, dropped));
+    const wxString refusal = "Unable to open \"" + path("pipe.syx") + "\": it is a pipe, not a file.";
+    EXPECT_EQ(Messages(), (std::vector<wxString>{refusal, refusal}));
+    EXPECT_EQ(EntryBytes(*dialog->GetEntries(), 4), before);
 }
 
 TEST_F(BulkDumpDialog, DroppedFilesReplaceConsecutiveEntriesAsFarAsTheListGoes)

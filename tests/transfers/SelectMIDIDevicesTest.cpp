@@ -17,6 +17,7 @@
 #include "midi/VirtualMIDIBackend.h"
 #include "transfers/SelectMIDIDevices.h"
 #include "support/TestApp.h"
+#include "support/TestLayouts.h"
 #include "support/WxStringPrinter.h"
 
 namespace
@@ -33,11 +34,7 @@ constexpr int kStillOpen = 99;
 
 void LoadLayout()
 {
-    static const bool loaded = [] {
-        wxXmlResource::Get()->InitAllHandlers();
-        return wxXmlResource::Get()->Load(TE_TEST_RESOURCE_DIR "/Common.xrc");
-    }();
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(LoadTestLayouts());
 }
 
 std::vector<int> ClientData(const wxChoice& list)

@@ -3,6 +3,8 @@
 // paced upload, its failures, closing, and where the device manager's listen goes afterwards.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -281,6 +283,26 @@ TEST_F(UpdateOSDialog, AnInvalidFileIsReportedAndNeverReplacesTheLoadedImage)
     PollMIDI();
     PollMIDI();
     EXPECT_EQ(SentToUnit(), (std::vector<Bytes>{image[0], image[1]}));
+}
+
+// What cannot be an image file is not read at all: the notice names it and says why, and the
+// image loaded before stays the one an upload sends.
+TEST_F(UpdateOSDialog, ANameThatCannotBeAnImageFileIsRefusedNamingIt)
+{
+    Open();
+    LoadImage(MakeOSImage(2, 0x08, 0x0A));
+    ASSERT_EQ(mkfifo((folder / "pipe.syx").c_str(), 0644), 0);
+    const wxString pipe = wxString::FromUTF8((folder / "pipe.syx").c_str());
+    for (const wxString& path : {pipe, wxString("/dev/zero")})
+    {
+        GetTestApp().ClearMessages();
+        dialog->fileAnswers.push_back(path);
+        Click("Load_New_OS");
+        const wxString what = path == pipe ? "a pipe" : "a device";
+        EXPECT_EQ(Messages(), std::vector<wxString>{"Unable to open \"" + path + "\": it is " + what + ", not a file."});
+        EXPECT_EQ(Text("New_OS_Version"), "1.0.10");
+        EXPECT_TRUE(IsEnabled("Send_OS_To_Device"));
+    }
 }
 
 TEST_F(UpdateOSDialog, WithTheVersionUnknownTheUploadAsksFirstAndNoSendsNothing)

@@ -9,6 +9,7 @@
 #include "view/DevicePanel.h"
 #include "view/HighlightFrame.h"
 #include "view/PixelFont.h"
+#include "app/MainFrame.h"
 
 namespace
 {
@@ -51,12 +52,23 @@ wxRect LabelArea(CDevicePanel& panel, int index)
 
 TEST(PanelDrawing, NothingIsDrawnBeforeATemplateBuildsTheWidgets)
 {
-    PanelSession session;
+    PanelSession session{PanelSession::NoTemplate()};
+    ASSERT_EQ(session.Frame()->GetTemplateCount(), 0);
+    EXPECT_FALSE(session.Panel().IsBuilt());
+    const wxColour untouched(12, 34, 56);
+    const wxImage blank = session.Draw(untouched);
+    int drawnOn = 0;
+    for (int y = 0; y < blank.GetHeight(); ++y)
+        for (int x = 0; x < blank.GetWidth(); ++x)
+            drawnOn += PixelAt(blank, x, y) != untouched ? 1 : 0;
+    EXPECT_EQ(drawnOn, 0) << "not even the picture";
+
+    // A new template builds them: its controls are all disabled, so the picture alone.
+    session.NewTemplate();
     EXPECT_TRUE(session.Panel().IsBuilt());
     ASSERT_TRUE(BackgroundPicture().IsOk());
-    const wxImage drawn = session.Draw();
-    EXPECT_EQ(CountChanged(drawn, wxRect(0, 0, drawn.GetWidth(), drawn.GetHeight())), 0)
-        << "a new template's controls are all disabled: the picture alone";
+    const wxImage drawn = session.Draw(untouched);
+    EXPECT_EQ(CountChanged(drawn, wxRect(0, 0, drawn.GetWidth(), drawn.GetHeight())), 0);
 }
 
 TEST(PanelDrawing, LabelsShowNameTypeAndChannelInBlack)

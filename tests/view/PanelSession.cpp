@@ -18,6 +18,11 @@ PanelSession::PanelSession()
     m_session.Idle();
 }
 
+PanelSession::PanelSession(NoTemplate)
+{
+    m_session.Idle();
+}
+
 void PanelSession::NewTemplate()
 {
     // New opens the template settings of the new template: they are left as they are.
@@ -104,11 +109,13 @@ std::vector<int> PanelSession::Selected() const
     return indexes;
 }
 
-wxImage PanelSession::Draw() const
+wxImage PanelSession::Draw(const wxColour& before) const
 {
     wxBitmap bitmap(Panel().GetBackgroundWidth(), Panel().GetBackgroundHeight(), 24);
     {
         wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(before));
+        dc.Clear();
         Panel().Draw(dc);
     }
     return bitmap.ConvertToImage();

@@ -23,6 +23,11 @@ class PanelSession
 {
 public:
     PanelSession();
+    // The running application with no template open yet.
+    struct NoTemplate
+    {
+    };
+    explicit PanelSession(NoTemplate);
 
     // The frame's New command; the new template becomes the current one.
     void NewTemplate();
@@ -51,8 +56,9 @@ public:
 
     // The control indexes of the panel's selection, in order.
     std::vector<int> Selected() const;
-    // Draws the panel as the frame's paint does, into a bitmap of the background's size.
-    wxImage Draw() const;
+    // Draws the panel as the frame's paint does, into a bitmap of the background's size filled
+    // with the given colour first.
+    wxImage Draw(const wxColour& before = *wxBLACK) const;
 
 private:
     CAppSession m_session;

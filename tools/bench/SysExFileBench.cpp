@@ -7,7 +7,8 @@
 
 namespace
 {
-void LoadFile(benchmark::State& state, const std::vector<CSysExStream>& messages, const char* name)
+void LoadFile(benchmark::State& state, const std::vector<CSysExStream>& messages, const char* name,
+              eInputFileKind kind)
 {
     const std::string path = WriteScratchFile(name, messages);
     const wxFileName fileName(wxString::FromUTF8(path.c_str()));
@@ -16,7 +17,7 @@ void LoadFile(benchmark::State& state, const std::vector<CSysExStream>& messages
         bytes += message.size();
     for (auto _ : state)
     {
-        CSysExFile file;
+        CSysExFile file(kind);
         if (!file.Load(fileName) || file.GetMessages().size() != messages.size())
         {
             state.SkipWithError("the file did not load whole");
@@ -29,13 +30,13 @@ void LoadFile(benchmark::State& state, const std::vector<CSysExStream>& messages
 
 void BM_LoadTemplateFile(benchmark::State& state)
 {
-    LoadFile(state, {EditionTemplateMessage(1, false)}, "template.syx");
+    LoadFile(state, {EditionTemplateMessage(1, false)}, "template.syx", eTemplateFile);
 }
 BENCHMARK(BM_LoadTemplateFile)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadBulkFile(benchmark::State& state)
 {
-    LoadFile(state, BulkDumpMessages(), "bulk.syx");
+    LoadFile(state, BulkDumpMessages(), "bulk.blk", eBulkDumpFile);
 }
 BENCHMARK(BM_LoadBulkFile)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -96,7 +96,7 @@ void BM_OpenTemplateFile(benchmark::State& state)
         CSysExStream read;
         const auto target = NewEditionTemplate();
         bool converted = true;
-        if (!read.LoadFromFile(fileName, 0) || !LoadTemplateSysEx(read, *target, converted))
+        if (!read.LoadFromFile(fileName, 0, eTemplateFile) || !LoadTemplateSysEx(read, *target, converted))
         {
             state.SkipWithError("the file did not open");
             return;

@@ -175,7 +175,8 @@ private:
     wxString GetTemplateDisplayName(CEditorTemplate* editorTemplate) const;
     bool IsSettingsWindowShown() const;
     // Reads the file's first SysEx message into the target, marked saved and named after it.
-    bool ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open);
+    // A file that cannot be a template file is not read; refusal then says why for the user.
+    bool ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open, wxString& refusal);
     bool ConfirmStandardTemplate(CEditorTemplate* editorTemplate);
     // Puts replacement (owned from now on) in the place of the open template old, which is
     // deleted; the current template stays current.

@@ -16,6 +16,7 @@
 #include "app/TemplateFileDialog.h"
 #include "model/Clipboard.h"
 #include "model/EditorTemplate.h"
+#include "model/InputFile.h"
 #include "model/SysExStream.h"
 #include "model/TemplateLoading.h"
 #include "model/TemplateLocalData.h"
@@ -29,7 +30,8 @@ wxString CMainFrame::GetTemplateDisplayName(CEditorTemplate* editorTemplate) con
 void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
 {
     CEditorApp& app = wxGetApp();
-    if (!wxFile::Exists(path))
+    // Whatever the name (a link followed) points at: a folder or a device is refused when read.
+    if (!wxFileName::Exists(path, wxFILE_EXISTS_ANY & ~wxFILE_EXISTS_NO_FOLLOW))
     {
         app.ShowMessage("Cannot find file: " + path + "\n\nIt may have been moved or deleted.", wxOK);
         if (RemoveRecentFile(path))
@@ -58,7 +60,8 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
     CEditorTemplate* target = app.CreateTemplate();
 
     wxString status;
-    if (target != nullptr && ReadTemplateFile(target, path, open))
+    wxString refusal;
+    if (target != nullptr && ReadTemplateFile(target, path, open, refusal))
     {
         status = wxString::Format("Opened template: %s", path);
         if (reverted != nullptr)
@@ -96,7 +99,9 @@ void CMainFrame::OpenTemplateFile(const wxString& path, bool open)
     else
     {
         delete target;
-        status = wxString::Format("Unable to open template: %s - the file is not a valid template file", path);
+        status = !refusal.empty()
+                     ? refusal
+                     : wxString::Format("Unable to open template: %s - the file is not a valid template file", path);
         app.ShowMessage(status, wxOK);
     }
     SetStatusText(status, 0);
@@ -123,13 +128,14 @@ void CMainFrame::ReplaceTemplate(CEditorTemplate* old, CEditorTemplate* replacem
     delete old;
 }
 
-bool CMainFrame::ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open)
+bool CMainFrame::ReadTemplateFile(CEditorTemplate* target, const wxString& path, bool open, wxString& refusal)
 {
     target->MarkSaved(true);
     target->SetNamed(true);
     target->SetFileName(path);
+    refusal = CheckInputFile(path, eTemplateFile);
     CSysExStream bytes;
-    if (!bytes.LoadFromFile(wxFileName(path), 0))
+    if (!refusal.empty() || !bytes.LoadFromFile(wxFileName(path), 0, eTemplateFile))
         return false;
     bool converted = false;
     if (!LoadTemplateSysEx(bytes, *target, converted))

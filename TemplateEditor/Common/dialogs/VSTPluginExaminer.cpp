@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -41,15 +42,20 @@ wxString PluginText(const char* text)
     return wxString(text, wxConvISO8859_1);
 }
 
+// Plug-ins copy their texts into the buffer with no regard for its size, and some never end them.
+// What is read is at most the buffer's first kPluginTextBufferSize - 1 bytes; behind them the
+// buffer has room for a much longer text to spill into, instead of over the scan's own memory.
+constexpr std::size_t kPluginTextSpill = 16 * 1024;
+
 // Asks the plug-in for one text (vendor, effect name or a parameter's name) in a cleared buffer;
-// the buffer's last byte stays 0 whatever the plug-in writes, and maxBytes cuts the text.
+// the text ends at the buffer's last byte whatever the plug-in writes, and maxBytes cuts it.
 wxString RequestText(PluginEffect* effect, std::int32_t opcode, std::int32_t index = 0,
                      int maxBytes = kPluginTextBufferSize - 1)
 {
-    char buffer[kPluginTextBufferSize] = {};
-    Dispatch(effect, opcode, index, 0, buffer);
-    buffer[maxBytes] = 0;
-    return PluginText(buffer);
+    std::vector<char> buffer(kPluginTextBufferSize + kPluginTextSpill, 0);
+    Dispatch(effect, opcode, index, 0, buffer.data());
+    buffer[static_cast<std::size_t>(maxBytes)] = 0;
+    return PluginText(buffer.data());
 }
 } // namespace
 

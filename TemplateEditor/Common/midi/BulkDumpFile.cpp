@@ -7,6 +7,7 @@
 
 #include "model/BulkEntry.h"
 #include "model/DeviceProfile.h"
+#include "model/InputFile.h"
 #include "model/ModelServices.h"
 #include "model/SafeFileWrite.h"
 #include "model/TemplateBank.h"
@@ -30,9 +31,14 @@ bool SaveBulkDump(ITemplateBank& bank, const wxString& path)
     return true;
 }
 
-bool LoadBulkDump(ITemplateBank& bank, const wxString& path)
+bool LoadBulkDump(ITemplateBank& bank, const wxString& path, wxString* refusal)
 {
     bank.SetValid(false);
+    const wxString why = CheckInputFile(path, eBulkDumpFile);
+    if (refusal != nullptr)
+        *refusal = why;
+    if (!why.empty())
+        return false;
     std::size_t offset = 0;
     for (int index = 0; index < bank.GetCount(); ++index)
     {

@@ -12,8 +12,9 @@ class ITemplateBank;
 bool SaveBulkDump(ITemplateBank& bank, const wxString& path);
 
 // Reads the entries from the file in order; the bank's valid flag says whether every entry was
-// read. The entries read before a failure keep what they read.
-bool LoadBulkDump(ITemplateBank& bank, const wxString& path);
+// read. The entries read before a failure keep what they read. A file that cannot be a bulk dump
+// (no regular file, or too large) is not read, and refusal, when given, says why for the user.
+bool LoadBulkDump(ITemplateBank& bank, const wxString& path, wxString* refusal = nullptr);
 
 // The pause, in milliseconds, that the unit needs after each entry of an upload before it takes
 // the next one (templateMode false: a bank of patches).

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 
-#include <wx/file.h>
 #include <wx/filename.h>
-#include <wx/log.h>
 
 #include "midi/MIDIRecords.h"
+
+// A file of the largest size the reader takes is made of messages the port layer can send.
+static_assert(kLargestOSUpdateMessage == static_cast<std::size_t>(MIDI::kMaxSysexLength),
+              "the bound of an OS file follows the largest message sent to the unit");
 
 namespace
 {
@@ -20,14 +22,8 @@ bool COSUpdateFile::Load(const wxFileName& fileName)
     CSysExFile::Load(fileName);
     m_bAltered = false;
     std::vector<unsigned char> bytes;
-    {
-        wxLogNull quiet; // the caller tells the user
-        wxFile file;
-        const wxFileOffset length = file.Open(fileName.GetFullPath(), wxFile::read) ? file.Length() : -1;
-        bytes.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-        if (length < 0 || file.Read(bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-            bytes.clear();
-    }
+    wxString refusal;
+    ReadInputFile(fileName.GetFullPath(), GetKind(), bytes, refusal); // empty when it cannot be read
     auto from = bytes.cbegin();
     for (const CSysExStream& message : GetMessages())
     {

@@ -10,6 +10,8 @@
 class COSUpdateFile : public CSysExFile
 {
 public:
+    COSUpdateFile() : CSysExFile(eOSUpdateFile) {}
+
     static constexpr unsigned char kFirstMarker = 0x7F;
     static constexpr unsigned char kMiddleMarker = 0x7E;
     static constexpr unsigned char kLastMarker = 0x7D;

@@ -101,17 +101,16 @@ bool CSysExControlData::Parse(const wxString& text, CSysExControlData& record, w
             record.SetDataByte(index, kValueByte);
             continue;
         }
-        // Read as hexadecimal as far as the digits go: a token such as "AV" reads as its "A".
-        int value = HexDigitValue(first);
-        if (value < 0)
+        // Two hex digits; a "V" after anything but "D" (such as "AV") is no byte the unit can
+        // send, and taking it as its leading digit would send a byte the user never typed.
+        const int high = HexDigitValue(first);
+        const int low = HexDigitValue(second);
+        if (high < 0 || low < 0)
         {
             message = "Message is not formatted correctly";
             return false;
         }
-        const int low = HexDigitValue(second);
-        if (low >= 0)
-            value = value * 16 + low;
-        record.SetDataByte(index, static_cast<unsigned char>(value & 0xFF));
+        record.SetDataByte(index, static_cast<unsigned char>(high * 16 + low));
     }
     return Validate(record, message);
 }

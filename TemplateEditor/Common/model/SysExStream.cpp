@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include <wx/file.h>
 #include <wx/filename.h>
-#include <wx/log.h>
 
 #include "model/SafeFileWrite.h"
 
@@ -123,21 +121,21 @@ bool CSysExStream::IsValid() const
     return AllDataBytes(m_bytes.data() + 4, m_bytes.size() - 5);
 }
 
-bool CSysExStream::LoadFromFile(const wxFileName& fileName, std::size_t offset)
+bool CSysExStream::LoadFromFile(const wxFileName& fileName, std::size_t offset, eInputFileKind kind)
 {
     std::size_t nextOffset = 0;
-    return LoadFromFile(fileName, offset, nextOffset);
+    return LoadFromFile(fileName, offset, nextOffset, kind);
 }
 
-bool CSysExStream::LoadFromFile(const wxFileName& fileName, std::size_t offset, std::size_t& nextOffset)
+bool CSysExStream::LoadFromFile(const wxFileName& fileName, std::size_t offset, std::size_t& nextOffset,
+                                eInputFileKind kind)
 {
     nextOffset = offset;
-    wxLogNull quiet; // the caller tells the user
-    wxFile file;
-    if (!file.Open(fileName.GetFullPath(), wxFile::read))
+    CInputFile file;
+    if (!file.Open(fileName.GetFullPath(), kind))
         return false;
     m_bytes.clear();
-    if (file.Seek(static_cast<wxFileOffset>(offset)) == wxInvalidOffset)
+    if (!file.Seek(offset))
         return false;
 
     bool inMessage = false;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/InputFile.h"
+
 class wxFileName;
 
 // One MIDI System Exclusive message as a growable sequence of bytes.
@@ -69,11 +71,12 @@ public:
 
     // Reads one message from the file: skips whatever stands before the first 0xF0 at or after
     // offset and stops after the next 0xF7. Returns IsValid of what was read; false, with the
-    // stream left as it was, when the file cannot be opened.
-    bool LoadFromFile(const wxFileName& fileName, std::size_t offset);
+    // stream left as it was, when the file cannot be opened or cannot be a file of its kind (no
+    // regular file, or larger than the kind allows: see model/InputFile.h).
+    bool LoadFromFile(const wxFileName& fileName, std::size_t offset, eInputFileKind kind);
     // The same, and nextOffset tells where the bytes after the message start (the file's length
     // when it ended inside the message), so that a reader of several messages resumes there.
-    bool LoadFromFile(const wxFileName& fileName, std::size_t offset, std::size_t& nextOffset);
+    bool LoadFromFile(const wxFileName& fileName, std::size_t offset, std::size_t& nextOffset, eInputFileKind kind);
 
     // Writes the bytes to the file, replacing it or appended to it; false when the file cannot be
     // written. A save that fails leaves the file that was there as it was.

@@ -107,7 +107,7 @@ bool CTemplateBank::LoadEntryFromFile(int index, const wxString& path, std::size
         return false;
     CSysExStream message;
     std::size_t nextOffset = offset;
-    message.LoadFromFile(wxFileName(path), offset, nextOffset); // a damaged message fails to decode below
+    message.LoadFromFile(wxFileName(path), offset, nextOffset, eBulkDumpFile); // a damaged message fails to decode below
     if (!TakeMessage(message, index))
         return false;
     // Right after the message read: in a file whose messages stand back to back that is one

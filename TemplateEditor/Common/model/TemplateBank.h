@@ -35,8 +35,8 @@ public:
     // Kept for the bank's user, which sets and reads it; the bank never changes it.
     virtual bool IsValid() = 0;
     virtual void SetValid(bool valid) = 0;
-    // Decodes the template message found in the file at offset (the first 0xF0 at or after it)
-    // into entry index and advances offset to the byte after that message, for the next entry
+    // Decodes the template message found in the bulk dump file at offset (the first 0xF0 at or
+    // after it; a file that cannot be a bulk dump is not read, see model/InputFile.h) into entry index and advances offset to the byte after that message, for the next entry
     // (one message size on, in a file whose messages stand back to back). The entry keeps the number and bulk flag its
     // message carried; the modified flag is not touched. False, with entry and offset as they
     // were, when no template of the bank's kind stands there.

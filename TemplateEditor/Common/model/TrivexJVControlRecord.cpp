@@ -111,7 +111,10 @@ bool ReadTrivexJVControl(bool continuous, CBaseControlState& state, const CSysEx
         SetValue(state, row.values[i], record[kValueBytes[i]]);
 
     const unsigned char displayAndStep = record[kDisplayAndStep];
-    state.SetDisplayFormat((displayAndStep & 0x01) ? eDisplayMinus64To63 : eDisplay0To127);
+    // Every MMC control has the MMC format, which setting the type gave it; the bit is the
+    // format of the other types.
+    if (type != eMIDIMMC)
+        state.SetDisplayFormat((displayAndStep & 0x01) ? eDisplayMinus64To63 : eDisplay0To127);
     state.SetMultiStep(static_cast<unsigned char>(displayAndStep / 2 + 1));
 
     const unsigned char behaviour = record[kBehaviour];

@@ -13,9 +13,11 @@ const std::size_t kLayoutMarker = 126;
 const unsigned char kCurrentLayoutBit = 0x01;
 const std::size_t kMarkerAndNulls = 19; // the marker, then 18 bytes 0x00
 const std::size_t kNulls = 18;
-const std::size_t kOlderLayoutFirst = 52; // offsets 52-122 of an older dump stand at 55-125
+const std::size_t kOlderLayoutFirst = 52; // offsets 52-122 of an older dump stand at 55-125 now
 const std::size_t kOlderLayoutLast = 122;
 const std::size_t kOlderLayoutShift = 3;
+// Pad types 0 and step 1, as a new template has them.
+const unsigned char kOlderLayoutMissingByte = 0;
 
 const unsigned char kDefaultTrailing1 = 18;
 const unsigned char kDefaultTrailing2 = 52;
@@ -74,6 +76,11 @@ bool CTrivexTemplate::UpgradeOlderLayout(CSysExStream& message, std::size_t star
     message[start + kLayoutMarker] |= kCurrentLayoutBit;
     for (std::size_t offset = kOlderLayoutLast + 1; offset-- > kOlderLayoutFirst;)
         message[start + offset + kOlderLayoutShift] = message[start + offset];
+    // The three bytes the older layout lacks: the pad X and pad Y types and the step of button 31,
+    // which its buttons' steps began after. They take their defaults, never the stale bytes of
+    // the steps that moved on.
+    for (std::size_t offset = kOlderLayoutFirst; offset < kOlderLayoutFirst + kOlderLayoutShift; ++offset)
+        message[start + offset] = kOlderLayoutMissingByte;
     return true;
 }
 
@@ -82,7 +89,7 @@ bool CTrivexTemplate::ParseSysEx(const CSysExStream& stream, std::size_t& positi
     if (stream.size() != static_cast<std::size_t>(kSysExSize) || stream.RemainingFrom(position) < stream.size())
         return false;
     CSysExStream message = stream;
-    const bool upgraded = UpgradeOlderLayout(message, position);
+    UpgradeOlderLayout(message, position);
 
     std::size_t at = position;
     if (!m_header.FromSysEx(message, at) || !m_locals.FromSysEx(message, at))
@@ -107,27 +114,7 @@ bool CTrivexTemplate::ParseSysEx(const CSysExStream& stream, std::size_t& positi
     m_trailing2 = trailing[1];
     position = at + 1; // past the closing byte, which is not checked
     m_bNew = true;
-    if (upgraded)
-        FixUpUpgradedSteps();
     return true;
-}
-
-void CTrivexTemplate::FixUpUpgradedSteps()
-{
-    // The old step bytes of buttons 31-33 stood where the local data now ends: a step button
-    // clears the local setting that its byte overlays instead of taking a step size.
-    for (int button = kFirstButton; button < kFirstButton + 3; ++button)
-    {
-        CBaseControlState* state = GetButtonState(button);
-        if (state->GetAction() != eActionStep)
-            state->SetMultiStep(1);
-        else if (button == kFirstButton)
-            m_locals.SetOverrideMIDIChannel(0);
-        else if (button == kFirstButton + 1)
-            m_locals.SetPadXType(0);
-        else
-            m_locals.SetPadYType(0);
-    }
 }
 
 CSysExStream CTrivexTemplate::BuildSysEx()

@@ -20,8 +20,8 @@
 //   145   2684  61 control records of 44 bytes (TrivexControlRecord.h) in the record order
 //   2829  2     trailing bytes 1 and 2
 //   2831  1     0xF7
-// Controls 0-30 are continuous, 31-60 buttons. A dump in the unit's older layout, three bytes
-// shorter before the step sizes, is upgraded before it is read.
+// Controls 0-30 are continuous, 31-60 buttons. A dump in the unit's older layout, without the pad
+// types and button 31's step, is upgraded before it is read.
 class CTrivexTemplate : public COtherUnitTemplate
 {
 public:
@@ -56,10 +56,10 @@ public:
     static bool IsContinuousIndex(int index) { return index >= 0 && index <= 30; }
 
 private:
-    // Moves a dump of the older layout into the current one; true when it did.
+    // Moves a dump of the older layout into the current one; true when it did. The older layout
+    // has no pad types (offsets 52, 53) and no step for button 31 (offset 54): its buttons' steps
+    // start with button 32's at offset 52. Those three take their defaults.
     static bool UpgradeOlderLayout(CSysExStream& message, std::size_t start);
-    // After decoding an upgraded dump: the first three buttons' step bytes held local data.
-    void FixUpUpgradedSteps();
 
     CSysExHeader m_header;
     CTrivexLocals m_locals;

@@ -6,11 +6,15 @@
 
 namespace
 {
-std::string FieldBytes(const CSysExBlock& block, std::size_t offset, std::size_t length)
+// A name field's bytes as the name holds them: units pad names with NULs as well as blanks, so
+// the NULs at the end go, and a NUL inside the name becomes a blank.
+std::string NameBytes(const CSysExBlock& block, std::size_t offset, std::size_t length)
 {
     std::string bytes;
     for (std::size_t i = 0; i < length; ++i)
         bytes.push_back(static_cast<char>(block[offset + i]));
+    bytes.erase(bytes.find_last_not_of('\0') + 1); // npos + 1 == 0: a field of NULs only
+    std::replace(bytes.begin(), bytes.end(), '\0', ' ');
     return bytes;
 }
 } // namespace
@@ -25,8 +29,7 @@ void WritePaddedTextField(CSysExBlock& block, std::size_t offset, std::size_t le
 
 wxString ReadPaddedTextField(const CSysExBlock& block, std::size_t offset, std::size_t length)
 {
-    std::string bytes = FieldBytes(block, offset, length);
-    bytes.resize(std::min(bytes.find('\0'), bytes.size()));
+    const std::string bytes = NameBytes(block, offset, length);
     return UnitBytesToText(bytes.data(), bytes.size());
 }
 
@@ -37,7 +40,7 @@ void WriteControlNameField(CSysExBlock& block, std::size_t offset, const wxStrin
 
 wxString ReadControlNameField(const CSysExBlock& block, std::size_t offset)
 {
-    const std::string bytes = FieldBytes(block, offset, kControlNameFieldLength);
+    const std::string bytes = NameBytes(block, offset, kControlNameFieldLength);
     wxString name = UnitBytesToText(bytes.data(), bytes.size());
     name.Trim(true);
     return name;

@@ -18,6 +18,7 @@
 #include "model/BulkEntry.h"
 #include "model/DeviceProfile.h"
 #include "model/EditorTemplate.h"
+#include "model/InputFile.h"
 #include "model/ModelServices.h"
 #include "model/TemplateBank.h"
 #include "transfers/DialogFit.h"
@@ -543,10 +544,10 @@ bool CBulkDumpDialog::AskSaveChanges()
     return true;
 }
 
-std::unique_ptr<ITemplateBank> CBulkDumpDialog::ReadDumpFile(const wxString& path)
+std::unique_ptr<ITemplateBank> CBulkDumpDialog::ReadDumpFile(const wxString& path, wxString* refusal)
 {
     std::unique_ptr<ITemplateBank> bank(NewBank());
-    if (!bank || path.empty() || !LoadBulkDump(*bank, path))
+    if (!bank || path.empty() || !LoadBulkDump(*bank, path, refusal))
         return nullptr;
     return bank;
 }
@@ -558,10 +559,11 @@ void CBulkDumpDialog::OnOpenDump(wxCommandEvent&)
     wxString path;
     if (!ChooseFile(path, false, m_bMode ? kDumpWildcard : kEntryWildcard))
         return;
-    std::unique_ptr<ITemplateBank> loaded = ReadDumpFile(path);
+    wxString refusal;
+    std::unique_ptr<ITemplateBank> loaded = ReadDumpFile(path, &refusal);
     if (!loaded)
     {
-        GetTransferHost().ShowMessage("Unable to load dump from file: " + path, wxOK);
+        GetTransferHost().ShowMessage(refusal.empty() ? "Unable to load dump from file: " + path : refusal, wxOK);
         return;
     }
     m_entries = std::move(loaded);
@@ -615,7 +617,10 @@ void CBulkDumpDialog::ReplaceEntryFromFile(const wxString& path, int index)
     std::unique_ptr<IBulkEntry> entry(NewEntry());
     CSysExStream message;
     std::size_t position = 0;
-    if (!message.LoadFromFile(wxFileName(path), 0))
+    const wxString refusal = CheckInputFile(path, eTemplateFile);
+    if (!refusal.empty())
+        GetTransferHost().ShowMessage(refusal, wxOK);
+    else if (!message.LoadFromFile(wxFileName(path), 0, eTemplateFile))
         GetTransferHost().ShowMessage("Unable to load " + Quoted(path) + " - The file may have been moved or deleted.", wxOK);
     else if (!entry || !entry->FromSysEx(message, position) || !m_entries->SetEntry(entry.get(), index))
         GetTransferHost().ShowMessage("The file " + Quoted(path) + " is not a valid " + (m_bMode ? "template" : "patch") +

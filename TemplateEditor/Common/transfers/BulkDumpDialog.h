@@ -127,7 +127,8 @@ private:
     bool AskSaveChanges();
     // A new bank read from the dump file, or null when the file does not hold a whole dump:
     // the entries are replaced only by a complete one, so that a damaged file loses nothing.
-    std::unique_ptr<ITemplateBank> ReadDumpFile(const wxString& path);
+    // refusal, when given, says why a file that cannot be a dump was not read.
+    std::unique_ptr<ITemplateBank> ReadDumpFile(const wxString& path, wxString* refusal = nullptr);
     // Writes entry index as a single template (bulk flag 0) to the file; tells the user when
     // that fails.
     void SaveEntry(int index, const wxString& path);

@@ -167,7 +167,9 @@ void CUpdateOSDialog::OnLoadNewOS(wxCommandEvent&)
     std::unique_ptr<COSUpdateFile> loaded(GetTransferHost().CreateOSUpdateFile());
     if (!loaded || !loaded->Load(wxFileName(path)))
     {
-        GetTransferHost().ShowMessage("The file \"" + path + "\" is not a valid operating system.", wxOK);
+        const wxString refusal = loaded ? loaded->GetRefusal() : wxString();
+        GetTransferHost().ShowMessage(refusal.empty() ? "The file \"" + path + "\" is not a valid operating system." : refusal,
+                                      wxOK);
         return;
     }
     m_file = std::move(loaded);
