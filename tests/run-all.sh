@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test suite of a build tree: the GUI suites in real windows on a private Xvfb, with a
-# private home so that preferences and logs never touch the user's own.
+# Runs every test suite of a build tree, the GUI suites in real windows, each test on an Xvfb of
+# its own; with a private home so that preferences and logs never touch the user's own.
 set -euo pipefail
 build="$1"
 # At most 8 jobs unless TE_JOBS says otherwise: the machine is shared with other builds.
@@ -22,15 +22,7 @@ stop_jack() {
     jack_pid=""
   fi
 }
-xvfb_pid=""
-stop_xvfb() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-  fi
-}
-trap 'stop_jack; stop_xvfb; rm -rf "$scratch"' EXIT
+trap 'stop_jack; rm -rf "$scratch"' EXIT
 if command -v jackd >/dev/null && command -v jack_wait >/dev/null; then
   jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 >"$scratch/jackd.log" 2>&1 &
   jack_pid=$!
@@ -46,26 +38,9 @@ else
   echo "run-all.sh: jackd is not installed, the JACK tests will be skipped" >&2
 fi
 
-# One X server for every GUI suite. xvfb-run -a looks for a free display number before it starts
-# the server, so runs started together can pick the same one; here Xvfb takes the first number
-# whose socket it can bind (-displayfd) and writes it once it accepts connections. -noreset: the
-# server would otherwise reset each time its last client leaves, under a test about to connect.
-cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
-# The server takes every cookie of its file whatever display the entry names.
-xauth -q -f "$scratch/xvfb.auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -noreset -nolisten tcp -auth "$scratch/xvfb.auth" -screen 0 1280x1024x24 \
-  3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=""
-read -r -t 30 display <"$scratch/display" || true
-if [ -z "$display" ]; then
-  echo "run-all.sh: Xvfb did not start:" >&2
-  cat "$scratch/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$display" XAUTHORITY="$scratch/home/.Xauthority"
-xauth -q add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
+# Each test of the GUI suites starts an X server of its own (support/own-display.sh); the other
+# suites need none and get no display, not even the user's.
+unset DISPLAY XAUTHORITY WAYLAND_DISPLAY
 
 cd "$build"
 ctest --output-on-failure -j "$jobs"

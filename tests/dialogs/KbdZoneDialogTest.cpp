@@ -298,7 +298,7 @@ TEST_F(KbdZoneDialog, TheStripsRunOpensItTitledWithTheZoneNumber)
     EXPECT_FALSE(Zone().HasModWheel());
 }
 
-// Focus tests need the X server's keyboard focus: they run alone.
+// Focus tests need the X server's keyboard focus: each test has its X server to itself.
 TEST_F(KbdZoneDialog, RealKeyboardPlayedNotesFillTheFocusedNoteField)
 {
     ConnectUnit();

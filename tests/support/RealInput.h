@@ -4,9 +4,9 @@
 // keys and clicks go through the X server (XTest) into whichever window has the keyboard, at a
 // human pace, and the event loop delivers them as it would to a user.
 //
-// Such tests carry "RealKeyboard" or "RealMouse" in their names: they run one at a time
-// (tests/CMakeLists.txt), so that no other suite's window takes the keys or lies under the
-// pointer.
+// Such tests carry "RealKeyboard" or "RealMouse" in their names. Each test of the GUI suites runs
+// on an X server of its own (tests/CMakeLists.txt), so that no other test's window takes the keys
+// or lies under the pointer.
 
 #include <functional>
 

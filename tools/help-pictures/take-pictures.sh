@@ -36,7 +36,7 @@ mkdir -p "$HOME"
 
 "$samples" "$scratch"
 
-# A private X server on the first free display (see tests/run-all.sh for why -displayfd).
+# A private X server on the first free display (tests/support/own-display.sh says why -displayfd).
 cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
 xauth -q -f "$scratch/xvfb.auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
 mkfifo "$scratch/display"

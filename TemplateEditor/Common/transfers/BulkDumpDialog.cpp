@@ -124,6 +124,7 @@ bool CBulkDumpDialog::CreateControls(wxWindow* parent)
     m_pHint->SetLabel("Ctrl+click to modify contents");
     m_pList->InsertColumn(0, "Index", wxLIST_FORMAT_LEFT, 30);
     m_pList->InsertColumn(1, "Name", wxLIST_FORMAT_LEFT, 260);
+    SizeIndexColumn();
     m_pSave->Disable();
     m_pSaveAll->Disable();
     m_pListen->Enable(GetSelectedMIDIInput() >= 0);
@@ -252,6 +253,12 @@ void CBulkDumpDialog::WriteRow(int row)
     m_pList->SetItem(row, 1, m_entries->GetEntry(row)->GetTitle());
 }
 
+void CBulkDumpDialog::SizeIndexColumn()
+{
+    // As wide as its header and its widest number, so that neither is cut.
+    m_pList->SetColumnWidth(0, wxLIST_AUTOSIZE_USEHEADER);
+}
+
 void CBulkDumpDialog::FillList()
 {
     m_pList->DeleteAllItems();
@@ -267,6 +274,7 @@ void CBulkDumpDialog::FillList()
             WriteRow(row);
         }
     }
+    SizeIndexColumn();
     SetControlsEnabled(!m_bInProgress);
 }
 
