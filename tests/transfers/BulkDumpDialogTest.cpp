@@ -198,6 +198,28 @@ TEST_F(BulkDumpDialog, StartsWithAnEmptyListAndOnlyReceivingAndOpening)
     EXPECT_FALSE(dialog->FindWindow(XRCID("ID_PROGRESS"))->IsShown());
 }
 
+// Names from the unit with control characters (a line break, a tab, a NUL turned into another
+// control by the unit) show as one line each, the controls as spaces; the entries keep them.
+TEST_F(BulkDumpDialog, NamesWithControlCharactersShowAsOneLine)
+{
+    unit.SetSlot(1, NamedTemplate(1, wxString("Two\nLines"), false));
+    unit.SetSlot(2, NamedTemplate(2, wxString("Tab\tand\x7f"), false));
+    OpenDumpOfTheUnit();
+    EXPECT_EQ(Cell(0, 1).AfterFirst('-').Trim(false), "Slot 1");
+    const struct
+    {
+        int row;
+        const char* shown;
+    } rows[] = {{1, "Two Lines"}, {2, "Tab and "}};
+    for (const auto& row : rows)
+    {
+        EXPECT_TRUE(Cell(row.row, 1).EndsWith(row.shown)) << Cell(row.row, 1);
+        for (wxUniChar c : Cell(row.row, 1))
+            EXPECT_FALSE(c < 0x20 || c == 0x7F) << row.row;
+    }
+    EXPECT_TRUE(dialog->GetEntries()->GetEntry(1)->GetTitle().Contains("\n"));
+}
+
 // The list's columns show their whole header and every index, empty and full, and the two fit
 // the list's width beside its vertical scroll bar (no sideways scrolling for the names).
 TEST_F(BulkDumpDialog, TheColumnsShowTheWholeIndexHeaderAndNumbers)

@@ -42,6 +42,17 @@ const char kUnreadableDump[] =
     "Unable to read dump - either it is not a valid dump or the dump was started before listening for it.\n\n"
     "Please exit the program, restart it, listen for the dump and then send the dump again.";
 
+// A title as one line of the list: the unit's names may hold control characters (a line break
+// drew the row over the next ones), which show as spaces. The entry keeps its bytes.
+wxString OneLine(const wxString& title)
+{
+    wxString line;
+    line.reserve(title.length());
+    for (wxUniChar c : title)
+        line += (c < 0x20 || c == 0x7F) ? wxUniChar(' ') : c;
+    return line;
+}
+
 // The entry list's context menu.
 enum
 {
@@ -255,7 +266,7 @@ void CBulkDumpDialog::WriteRow(int row)
     if (row < 0 || row >= m_pList->GetItemCount())
         return;
     m_pList->SetItem(row, 0, wxString::Format("%d", m_bMode ? row + 1 : row));
-    m_pList->SetItem(row, 1, m_entries->GetEntry(row)->GetTitle());
+    m_pList->SetItem(row, 1, OneLine(m_entries->GetEntry(row)->GetTitle()));
 }
 
 void CBulkDumpDialog::SizeIndexColumn()
