@@ -15,7 +15,9 @@
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
+#include <wx/menu.h>
 #include <wx/timer.h>
+#include <wx/xrc/xmlres.h>
 
 #include "FrameCommands.h"
 #include "app/MainFrame.h"
@@ -26,6 +28,7 @@
 #include "midi/MIDIDeviceManager.h"
 #include "midi/VirtualMIDIBackend.h"
 #include "model/BaseControlState.h"
+#include "model/ControlTypes.h"
 #include "model/EditorTemplate.h"
 #include "model/TrivexQXLocals.h"
 #include "model/TrivexQXTemplate.h"
@@ -99,6 +102,34 @@ wxDialog* OpenModalDialog()
         if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
             return dialog;
     return nullptr;
+}
+
+// Three steps that click the middle of the window of the open modal dialog with the real mouse:
+// the pointer moves there once the dialog is on the screen, presses, releases. clicked is set with
+// the release.
+std::vector<TimedSteps::Step> ClickInDialog(wxUIActionSimulator& simulator, int id, bool& clicked)
+{
+    return {[&simulator, id] {
+                wxDialog* dialog = OpenModalDialog();
+                if (dialog == nullptr || !dialog->IsShownOnScreen())
+                    return false;
+                wxWindow* window = dialog->FindWindow(id);
+                if (window == nullptr)
+                    return false;
+                simulator.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
+                return true;
+            },
+            [&simulator] { return simulator.MouseDown(); },
+            [&simulator, &clicked] {
+                clicked = true;
+                return simulator.MouseUp();
+            }};
+}
+
+std::vector<TimedSteps::Step> operator+(std::vector<TimedSteps::Step> first, const std::vector<TimedSteps::Step>& then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
 }
 
 class EditsAcrossTemplates : public ::testing::Test
@@ -360,24 +391,8 @@ TEST_F(EditsAcrossTemplates, RealKeyboardTemplateSettingsOKWithoutEditsSavesTheF
     StartOn(wxString::FromUTF8((m_folder / "Hidden.syx").c_str()));
 
     bool okClicked = false;
-    wxPoint ok;
     wxUIActionSimulator simulator; // the dialog's own event loop runs the steps
-    TimedSteps clickOK({[&] {
-                            wxDialog* dialog = OpenModalDialog();
-                            if (dialog == nullptr || !dialog->IsShownOnScreen())
-                                return false;
-                            wxWindow* button = dialog->FindWindow(wxID_OK);
-                            if (button == nullptr)
-                                return false;
-                            ok = button->GetScreenRect().GetPosition() + button->GetSize() / 2;
-                            simulator.MouseMove(ok);
-                            return true;
-                        },
-                        [&] { return simulator.MouseDown(); },
-                        [&] {
-                            okClicked = true;
-                            return simulator.MouseUp();
-                        }});
+    TimedSteps clickOK(ClickInDialog(simulator, wxID_OK, okClicked));
     m_hand.MoveTo(m_panel, kBesideTheSwitches);
     PressKey('t', wxMOD_CONTROL);
     for (int i = 0; i < 50 && !clickOK.Done(); ++i)
@@ -437,3 +452,122 @@ TEST_F(EditsAcrossTemplates, RealKeyboardAFailedRevertKeepsTheEditsAndAGoodOneGi
         EXPECT_EQ(m_frame->GetTitle().EndsWith("*"), !c.reads);
     }
 }
+
+// A file whose common group sends on channel 31, which the channel field cannot take from typing:
+// the port groups opened with Ctrl+Shift+G and closed with a real click on OK leave the template
+// unmodified, and saving writes the file as it was.
+TEST_F(EditsAcrossTemplates, RealKeyboardPortGroupsOKWithoutEditsSavesTheFileAsItWas)
+{
+    CTrivexQXTemplate qx;
+    qx.SetName("Channel 31");
+    qx.GetGroupData()->SetCommonChannel(31);
+    qx.GetGroupData()->SetKeyboardGroupChannel(9);
+    const Bytes file = qx.ToSysEx().GetBytes();
+    WriteBytes(m_folder / "Channel31.syx", file);
+    const wxString path = wxString::FromUTF8((m_folder / "Channel31.syx").c_str());
+    StartOn(path);
+    ASSERT_EQ(Current()->GetGroupData()->GetCommonChannel(), 31) << "the file holds channel 31";
+
+    bool okClicked = false;
+    wxUIActionSimulator simulator;
+    TimedSteps clickOK(ClickInDialog(simulator, wxID_OK, okClicked));
+    m_hand.MoveTo(m_panel, kBesideTheSwitches);
+    PressKey('g', wxMOD_CONTROL | wxMOD_SHIFT);
+    for (int i = 0; i < 50 && !clickOK.Done(); ++i)
+        SettleInput(50);
+    SettleInput(200);
+    ASSERT_TRUE(okClicked) << "the port groups never opened";
+    EXPECT_EQ(OpenModalDialog(), nullptr) << "OK closed the dialog";
+    EXPECT_FALSE(Current()->CanUndo()) << "nothing was edited";
+    EXPECT_TRUE(Current()->IsSaved());
+    EXPECT_FALSE(m_frame->GetTitle().EndsWith("*"));
+    EXPECT_EQ(Current()->ToSysEx().GetBytes(), file);
+
+    ASSERT_TRUE(GiveKeyboardTo(m_frame, m_panel));
+    PressKey('s', wxMOD_CONTROL);
+    SettleInput(200);
+    EXPECT_EQ(Status(), "Saved template to: " + path);
+    EXPECT_EQ(ReadBytes(m_folder / "Channel31.syx"), file);
+}
+
+// The editor listens; the user opens a template dialog and ticks a box in it; the unit's dump
+// arrives and becomes the current template; then the user clicks OK. The edit lands in the
+// template the dialog was opened over, as one undoable step of its own, and the received template
+// stays exactly as it came.
+TEST_F(EditsAcrossTemplates, RealMouseATemplateDialogOpenWhenADumpArrivesEditsItsOwnTemplate)
+{
+    using Steps = std::vector<TimedSteps::Step>;
+    struct Case
+    {
+        const char* dialog;
+        int key;
+        int modifiers;
+        // The user's edit in the dialog: a click on a box, or a click into the name and a key.
+        std::function<Steps(wxUIActionSimulator&, bool&)> edit;
+        const char* undoName;
+        std::function<void(CTrivexQXTemplate&)> expectEdit;
+    };
+    const Case cases[] = {
+        {"template settings", 't', wxMOD_CONTROL,
+         [](wxUIActionSimulator& simulator, bool& done) {
+             return ClickInDialog(simulator, XRCID("Template_Name"), done) +
+                    Steps{[&simulator] { return simulator.Char(WXK_END); },
+                          [&simulator] { return simulator.Char('x'); }};
+         },
+         "Edit Template Settings", [](CTrivexQXTemplate& qx) { qx.SetName("On Diskx"); }},
+        {"port groups", 'g', wxMOD_CONTROL | wxMOD_SHIFT,
+         [](wxUIActionSimulator& simulator, bool& done) {
+             return ClickInDialog(simulator, XRCID("Common_Midi_Port_1"), done);
+         },
+         "Edit Port Groups",
+         [](CTrivexQXTemplate& qx) {
+             CTemplateGroupData& groups = *qx.GetGroupData();
+             groups.EnableCommonPort(ePortMIDI1, !groups.IsCommonPortEnabled(ePortMIDI1));
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.dialog);
+        StartOn(m_path);
+        ClickListen();
+        CEditorTemplate* opened = Current();
+        const Bytes received = TemplateBytes("From Unit", 20, 74);
+
+        bool ticked = false;
+        bool okClicked = false;
+        wxUIActionSimulator simulator;
+        TimedSteps steps(c.edit(simulator, ticked) +
+                         Steps{[&] { return m_midi->Deliver(m_unitOut, {received}); },
+                               [&] { return Named("From Unit") != nullptr && Current() == Named("From Unit"); }} +
+                         ClickInDialog(simulator, wxID_OK, okClicked));
+        m_hand.MoveTo(m_panel, kBesideTheSwitches);
+        PressKey(c.key, c.modifiers);
+        for (int i = 0; i < 100 && !steps.Done(); ++i)
+            SettleInput(50);
+        SettleInput(200);
+        ASSERT_TRUE(ticked) << "the dialog never opened";
+        ASSERT_TRUE(okClicked) << "the dump never became the current template";
+        EXPECT_EQ(OpenModalDialog(), nullptr) << "OK closed the dialog";
+
+        CEditorTemplate* fromUnit = Named("From Unit");
+        ASSERT_EQ(m_frame->GetTemplateCount(), 2);
+        ASSERT_NE(fromUnit, nullptr);
+        EXPECT_EQ(Current(), fromUnit);
+        EXPECT_EQ(fromUnit->ToSysEx().GetBytes(), received);
+        EXPECT_FALSE(fromUnit->CanUndo()) << "the edit is not the received template's";
+        CTrivexQXTemplate expected;
+        std::size_t position = 0;
+        ASSERT_TRUE(expected.FromSysEx(RawStream(m_fileBytes), position));
+        c.expectEdit(expected);
+        EXPECT_EQ(opened->ToSysEx().GetBytes(), expected.ToSysEx().GetBytes()) << "only the user's edit";
+        EXPECT_TRUE(opened->CanUndo());
+        EXPECT_EQ(opened->GetUndoName(), c.undoName);
+        EXPECT_FALSE(opened->IsSaved());
+        // The Edit menu shows the current template's history: nothing to undo there.
+        wxMenuItem* undo = m_frame->GetMenuBar()->FindItem(kIdUndo);
+        ASSERT_NE(undo, nullptr);
+        EXPECT_FALSE(undo->IsEnabled());
+        m_session.reset();
+    }
+}
+

@@ -93,7 +93,11 @@ TEST_F(MainFrameDialogHooks, PortGroupsEditTheGroupsOfTheCurrentTemplate)
 {
     ASSERT_TRUE(RunNewCommand(m_frame));
     SeenDialog seen;
-    EXPECT_EQ(RunCommand(kIdPortGroups, seen, [](wxDialog& dialog) { Click(dialog, wxID_OK); }),
+    EXPECT_EQ(RunCommand(kIdPortGroups, seen,
+                         [](wxDialog& dialog) {
+                             SetTick(Find<wxCheckBox>(dialog, "As_Common_Ports"), true);
+                             Click(dialog, wxID_OK);
+                         }),
               std::vector<wxString>{"CEditPortGroups"});
     EXPECT_EQ(seen.caption, "Edit Port Groups");
     EXPECT_FALSE(seen.settingsWindowShown);

@@ -7,6 +7,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -23,6 +24,7 @@
 #include "dialogs/TemplateDialogTestSupport.h"
 #include "midi/MIDIDeviceManager.h"
 #include "support/ModalDialogScript.h"
+#include "support/RealInput.h"
 #include "support/ScratchFolder.h"
 #include "support/TestApp.h"
 #include "support/WxStringPrinter.h"
@@ -275,4 +277,67 @@ TEST_F(WelcomeDialog, RealKeyboardEscapeAndTheCloseBoxRunNoTaskAndKeepTheStartup
         EXPECT_TRUE(GetTestApp().GetMessages().empty()) << gesture.name;
         EXPECT_EQ(Preferences().startupAction, eStartupWelcome) << gesture.name;
     }
+}
+
+namespace
+{
+// Every message logged through wxWidgets while it lives, debug messages included.
+class LogRecorder : public wxLog
+{
+public:
+    LogRecorder() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~LogRecorder() override { wxLog::SetActiveTarget(m_previous); }
+    const std::vector<wxString>& GetTexts() const { return m_texts; }
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& text) override { m_texts.push_back(text); }
+
+private:
+    wxLog* m_previous;
+    std::vector<wxString> m_texts;
+};
+} // namespace
+
+// A first start: the welcome dialog over the frame that is not shown yet, Return on its first
+// task, the new template's settings dialog, still over the hidden frame, left open for a while
+// with the pointer moving, then Escape. Nothing asks the hidden frame where the pointer is (the
+// toolkit logs each such question as "ScreenToClient cannot work when toplevel window is not
+// shown").
+TEST(WelcomeAtStartup, RealKeyboardTheFirstTemplatesSettingsOverTheHiddenFrameLogNothing)
+{
+    CAppSession::StorePreferences({"StartupAction=0"});
+    LogRecorder log;
+    bool welcomed = false;
+    bool settingsSeen = false;
+    bool frameHidden = false;
+    const auto pressWhenShown = [](wxDialog& dialog, int key) {
+        for (int i = 0; i < 50 && !dialog.IsShownOnScreen(); ++i)
+            Settle();
+        ASSERT_TRUE(GiveKeyboardTo(&dialog, dialog.FindWindow(wxID_OK)));
+        PressKey(key);
+        for (int i = 0; i < 10 && dialog.IsModal(); ++i)
+            Settle();
+    };
+    const ModalDialogScript script({[&](wxDialog& dialog) {
+                                        welcomed = true;
+                                        Find<wxRadioButton>(dialog, "Create_A_New_Template")->SetValue(true);
+                                        pressWhenShown(dialog, WXK_RETURN);
+                                    },
+                                    [&](wxDialog& dialog) {
+                                        settingsSeen = true;
+                                        frameHidden = !dialog.GetParent()->IsShown();
+                                        MouseHand hand;
+                                        hand.MoveTo(&dialog, wxPoint(5, 5));
+                                        hand.MoveTo(&dialog, wxPoint(dialog.GetClientSize().x - 5, 5));
+                                        SettleInput(500);
+                                        pressWhenShown(dialog, WXK_ESCAPE);
+                                    }});
+    CAppSession session;
+    ASSERT_TRUE(session.Started());
+    EXPECT_TRUE(welcomed);
+    EXPECT_TRUE(settingsSeen);
+    EXPECT_TRUE(frameHidden) << "the settings came over the shown frame: the case is not played";
+    EXPECT_EQ(session.Frame()->GetTemplateCount(), 1);
+    for (const wxString& text : log.GetTexts())
+        EXPECT_FALSE(text.Contains("cannot work when toplevel window is not shown")) << text;
 }

@@ -113,15 +113,28 @@ TEST_F(EditPortGroups, OKSubmitsOneCommandWithTheEditedGroupsAndUndoRestoresThem
     EXPECT_EQ(Bytes(Groups()), before);
 }
 
-TEST_F(EditPortGroups, OKWithoutChangesStillRecordsOneCommandAndCancelNone)
+TEST_F(EditPortGroups, OKWithoutChangesAndCancelRecordNothing)
 {
     const std::vector<int> before = Bytes(Groups());
     {
         CEditPortGroups dialog(m_frame, &Groups());
         EXPECT_EQ(RunModal(dialog, [&] { Click(dialog, wxID_OK); }), 0);
     }
-    ASSERT_EQ(m_template->GetHistorySize(), 1u);
+    EXPECT_EQ(m_template->GetHistorySize(), 0u);
+    EXPECT_TRUE(m_template->IsSaved());
     EXPECT_EQ(Bytes(Groups()), before);
+
+    // An edit taken back before OK is no edit either.
+    {
+        CEditPortGroups dialog(m_frame, &Groups());
+        EXPECT_EQ(RunModal(dialog, [&] {
+                      SetTick(Box(dialog, "Common_Midi_Port_1"), true);
+                      SetTick(Box(dialog, "Common_Midi_Port_1"), false);
+                      Click(dialog, wxID_OK);
+                  }),
+                  0);
+    }
+    EXPECT_EQ(m_template->GetHistorySize(), 0u);
 
     CEditPortGroups dialog(m_frame, &Groups());
     const int result = RunModal(dialog, [&] {
@@ -131,8 +144,64 @@ TEST_F(EditPortGroups, OKWithoutChangesStillRecordsOneCommandAndCancelNone)
         Click(dialog, wxID_CANCEL);
     });
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(m_template->GetHistorySize(), 1u);
+    EXPECT_EQ(m_template->GetHistorySize(), 0u);
     EXPECT_EQ(Bytes(Groups()), before);
+}
+
+// Channels the unit stores but the fields cannot take from typing (the common channel is a whole
+// data byte in the message). The user clicks into each field and tabs through the dialog, edits
+// another setting and clicks OK with the real mouse: the channels come back exactly, and an edit
+// of one field leaves the other as stored.
+TEST_F(EditPortGroups, RealMouseChannelsTheFieldsCannotTakeComeBackThroughOK)
+{
+    const struct
+    {
+        int commonChannel;
+        int keyboardChannel;
+        const char* typedInto; // the field the user types a channel into, or none
+    } cases[] = {
+        {31, 3, nullptr},
+        {0, 3, nullptr},
+        {128, 20, nullptr},
+        {31, 20, "Midi_Channel"},
+        {31, 20, "Common_Channel"},
+    };
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(wxString::Format("common %d, keyboard %d, typed into %s", entry.commonChannel,
+                                      entry.keyboardChannel, entry.typedInto ? entry.typedInto : "none"));
+        Groups().SetCommonChannel(entry.commonChannel);
+        Groups().SetKeyboardGroupChannel(entry.keyboardChannel);
+        const std::vector<int> before = Bytes(Groups());
+        const std::size_t history = m_template->GetHistorySize();
+        CEditPortGroups dialog(m_frame, &Groups());
+        const int result = RunModal(dialog, [&] {
+            ASSERT_TRUE(WaitUntilOnScreen(&dialog));
+            for (const char* name : {"Common_Channel", "Midi_Channel"})
+            {
+                ClickAt(Spin(dialog, name), wxPoint(8, Spin(dialog, name)->GetSize().y / 2));
+                PressKey(WXK_TAB);
+            }
+            if (entry.typedInto)
+            {
+                ASSERT_TRUE(GiveKeyboardTo(&dialog, Spin(dialog, entry.typedInto)));
+                TypeOver("5");
+            }
+            else
+                ClickOn(Box(dialog, "Common_Midi_Port_1")); // an edit elsewhere
+            ClickOn(dialog.FindWindow(wxID_OK));
+        });
+        ASSERT_EQ(result, 0);
+        ASSERT_EQ(m_template->GetHistorySize(), history + 1);
+        std::vector<int> expected = before;
+        if (entry.typedInto == nullptr)
+            expected[7] = before[7] ? 0 : 1; // common MIDI Port 1 clicked
+        else if (std::string(entry.typedInto) == "Midi_Channel")
+            expected[0] = 5;
+        else
+            expected[6] = 5;
+        EXPECT_EQ(Bytes(Groups()), expected);
+    }
 }
 
 TEST_F(EditPortGroups, RestoreDefaultsThenOKStoresTheGroupDefaults)

@@ -1,7 +1,7 @@
 // Loading any message as a template, as opening a file or receiving a dump does: whatever the
 // unit kind the header names, the template loaded into a fresh template of this edition, or
-// converted into one, encodes to a valid message of 4112 bytes that loads again, unconverted,
-// into any template of this edition, and encodes to the same bytes.
+// converted into one, encodes to a valid message of 4112 bytes that loads again, unconverted, and
+// encodes to the same bytes.
 #include <memory>
 
 #include "FuzzHarness.h"
@@ -41,9 +41,10 @@ void FuzzOneInput(const std::uint8_t* data, std::size_t size)
     if (!loaded)
         return;
 
-    // Loaded again into one template for every run: what an earlier load left in it changes
-    // nothing of what a saved template reads back as.
-    static const std::unique_ptr<CEditorTemplate> again = NewEditionTemplate();
+    // Into a new template, as opening the saved file does: what the message does not carry (a
+    // display format the record cannot hold, an MMC control's channel group) stays as a new
+    // template has it, and loading validates.
+    const std::unique_ptr<CEditorTemplate> again = NewEditionTemplate();
     bool convertedAgain = true;
     FUZZ_CHECK(LoadTemplateSysEx(encoded, *again, convertedAgain));
     FUZZ_CHECK(!convertedAgain);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/BaseControlState.h"
 #include "model/DeviceProfile.h"
 #include "model/ModelServices.h"
 #include "model/TemplateLoading.h"
@@ -244,4 +245,48 @@ TEST_F(TemplateLoading, MessagesNoUnitClaimsOrThisBuildCannotDecode)
         EXPECT_TRUE(GetFakeHost().GetMessages().empty());
     }
     EXPECT_FALSE(FileExists());
+}
+
+// An MMC button's record has no room for its off value, and the clamp after a load sets a normal
+// button's snapshot to its off value: a saved MMC button whose snapshot was not the default off
+// value came back with another snapshot, a notice that values were clamped, and a template that
+// saved different bytes.
+TEST_F(TemplateLoading, ASavedMMCButtonOpensAsItWasSaved)
+{
+    const int kButton = 27;
+    const struct
+    {
+        const char* what;
+        int offValue;
+        eButtonAction action;
+    } cases[] = {
+        {"a CC button with off value 5 turned into MMC", 5, eActionNormal},
+        {"an off value past 7 bits", 300, eActionNormal},
+        {"a momentary button, as a converted template brings", 5, eActionMomentary},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        GetFakeHost().ClearMessages();
+        CTrivexQXTemplate edited;
+        CBaseControlState& button = *edited.GetControlState(kButton);
+        button.SetControlType(eMIDICC, true);
+        button.SetOnValue(c.offValue, false);
+        button.SetOffValue(c.offValue, true);
+        button.SetAction(c.action);
+        button.SetControlType(eMIDIMMC, true);
+        button.SetMMCControlType(eMMCPlay);
+        ASSERT_EQ(button.GetSnapshotValue(), c.offValue);
+        const CSysExStream saved = edited.ToSysEx();
+
+        CTrivexQXTemplate opened;
+        bool converted = true;
+        ASSERT_TRUE(LoadTemplateSysEx(saved, opened, converted));
+        EXPECT_EQ(opened.GetControlState(kButton)->GetSnapshotValue(), c.offValue);
+        EXPECT_EQ(opened.GetControlState(kButton)->GetMMCControlType(), eMMCPlay);
+        EXPECT_TRUE(GetFakeHost().GetMessages().empty());
+        EXPECT_TRUE(opened.IsSaved());
+        EXPECT_EQ(opened.ToSysEx(), saved) << HexDump(opened.ToSysEx().GetBytes());
+        EXPECT_FALSE(FileExists()); // nothing the editor cannot reproduce
+    }
 }

@@ -126,6 +126,8 @@ TEST(TrivexQXControlRecord, MMCForm)
     state.SetRawByte(4, 1); // not part of an MMC record
     state.SetAction(eActionToggle);
     state.SetOptionFlagB(true);
+    state.SetOffValue(7, false);
+    state.SetSnapshotValue(300);
     const CSysExStream record = WriteTrivexQXControl(state);
     EXPECT_EQ(record[8], eMIDIMMC);
     EXPECT_EQ(record[10], eMMCRecord);
@@ -139,6 +141,9 @@ TEST(TrivexQXControlRecord, MMCForm)
     EXPECT_EQ(read.GetRawByte(4), 0);
     EXPECT_EQ(read.GetDisplayFormat(), eDisplayMMC);
     EXPECT_TRUE(read.IsOptionFlagB());
+    // No room for the off value: the snapshot, which a normal button's off value is, stands for it.
+    EXPECT_EQ(read.GetSnapshotValue(), 300);
+    EXPECT_EQ(read.GetOffValue(), 300);
 }
 
 TEST(TrivexQXControlRecord, Actions)
@@ -390,13 +395,14 @@ TEST(TrivexQXControlRecord, RoundTripOfRandomStates)
             name += kChars[pick(0, 13)];
         name.Trim(true);
         state.SetName(name);
-        // What the record cannot carry back: an MMC control's off value, channel group and
-        // action, and the high bits of a Note On control's values (TrivexQXTemplateTest names
-        // them).
-        state.SetOffValue(mmc ? 0 : noteOn ? pick(0, 127) : pick(0, 16383), false);
+        // What the record cannot carry back: an MMC control's channel group and action, an off
+        // value other than its snapshot, and the high bits of a Note On control's values
+        // (TrivexQXTemplateTest names them).
+        const int snapshot = pick(0, 16383);
+        state.SetOffValue(mmc ? snapshot : noteOn ? pick(0, 127) : pick(0, 16383), false);
         state.SetOnValue(noteOn ? pick(0, 127) : pick(0, 16383), false);
         state.SetRangeInverted(pick(0, 1) != 0);
-        state.SetSnapshotValue(pick(0, 16383));
+        state.SetSnapshotValue(snapshot);
         if (mmc)
             state.SetMMCControlType(static_cast<eMMCControl>(pick(1, 13)));
         state.SetOptionFlagA(pick(0, 1));

@@ -180,6 +180,12 @@ CEditorTemplate* CTestApp::GetCurrentTemplate()
     return m_pCurrentTemplate != nullptr ? m_pCurrentTemplate : CTrivexQXVentoEditorApp::GetCurrentTemplate();
 }
 
+bool CTestApp::IsTemplateOpen(const CEditorTemplate* editorTemplate)
+{
+    return (editorTemplate != nullptr && editorTemplate == m_pCurrentTemplate) ||
+           CTrivexQXVentoEditorApp::IsTemplateOpen(editorTemplate);
+}
+
 int CTestApp::CountFrameCalls(const std::string& call) const
 {
     return static_cast<int>(std::count(m_frameCalls.begin(), m_frameCalls.end(), call));

@@ -91,6 +91,8 @@ public:
     void ClearProblemReports() { m_problemReports.clear(); }
     // The template a test sets as current, else the main frame's.
     CEditorTemplate* GetCurrentTemplate() override;
+    // The template set as current counts as open too.
+    bool IsTemplateOpen(const CEditorTemplate* editorTemplate) override;
     void SetCurrentTemplate(CEditorTemplate* current) { m_pCurrentTemplate = current; }
 
     // The panel view's first selected control, as a test sets it (null: none).

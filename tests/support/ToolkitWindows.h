@@ -17,3 +17,7 @@ bool RequestClose(wxTopLevelWindow& window);
 // The text a menu item shows on the screen (the toolkit's label, mnemonic marks taken out), as
 // opposed to the label wxWidgets was given.
 wxString ShownMenuText(const wxMenuItem& item);
+
+// The text of the toolkit's tool-tip window while it is on the screen; empty while no tool tip
+// shows.
+wxString ShownToolTipText();

@@ -220,6 +220,16 @@ CEditorTemplate* CEditorApp::GetCurrentTemplate()
     return m_pMainFrame != nullptr ? m_pMainFrame->GetCurrentTemplate() : nullptr;
 }
 
+bool CEditorApp::IsTemplateOpen(const CEditorTemplate* editorTemplate)
+{
+    if (m_pMainFrame == nullptr || editorTemplate == nullptr)
+        return false;
+    for (int i = 0; i < m_pMainFrame->GetTemplateCount(); ++i)
+        if (m_pMainFrame->GetTemplate(i) == editorTemplate)
+            return true;
+    return false;
+}
+
 // --- Start-up ------------------------------------------------------------------------------------
 
 bool CEditorApp::OnInit()
@@ -508,7 +518,9 @@ void CEditorApp::OnBecameInactive()
 {
     RequestMIDIRelease();
     CMainFrame* frame = m_pMainFrame;
-    if (frame == nullptr || frame->GetCurrentTemplate() == nullptr)
+    // A hidden frame (at start-up, under the welcome and the first template's settings) holds no
+    // drag, and has no place on the screen to take the pointer into.
+    if (frame == nullptr || frame->GetCurrentTemplate() == nullptr || !frame->IsShown())
         return;
     // Switching to another application ends a drag on the panel as a release at the pointer.
     const wxPoint point = frame->ScreenToClient(wxGetMousePosition());

@@ -164,6 +164,8 @@ public:
     // The current template of the main frame, which the number fields commit their edits to.
     // Null while there is no main frame.
     virtual CEditorTemplate* GetCurrentTemplate();
+    // Whether the main frame still holds the template (a dialog opened over it may outlive it).
+    virtual bool IsTemplateOpen(const CEditorTemplate* editorTemplate);
 
     // --- ITransferHost: the transfer dialogs' seams -----------------------------------------
     // The file dialog of app/TemplateFileDialog.h and FindBundleResource.

@@ -74,13 +74,6 @@ void LabelBox(wxCheckBox* box, const wxString& label)
         box->SetLabel(label);
 }
 
-// A port check box with the port (eMIDIPort) it enables.
-struct PortBox
-{
-    wxCheckBox* box;
-    int port;
-};
-
 } // namespace
 
 CEditPortGroups::CEditPortGroups(wxWindow* parent, CTemplateGroupData* groups, wxWindowID id,
@@ -93,6 +86,7 @@ bool CEditPortGroups::Create(wxWindow* parent, CTemplateGroupData* groups, wxWin
                              const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
 {
     m_pTarget = groups;
+    m_pOwner = TemplateToEdit();
     CreateControls(parent, id, caption, pos, size, style);
     if (GetSizer())
     {
@@ -256,33 +250,16 @@ void CEditPortGroups::OnKeyboardMIDIPortClick(wxCommandEvent& event)
 
 void CEditPortGroups::OnOkClick(wxCommandEvent&)
 {
-    if (m_pAsCommonPorts)
-        m_working.SetKeyboardUsesCommonPorts(m_pAsCommonPorts->GetValue());
-    if (m_pAsCommonChannel)
-        m_working.SetKeyboardUsesCommonChannel(m_pAsCommonChannel->GetValue());
-
-    if (m_pCommonChannel)
-        m_working.SetCommonChannel(GetClampedSpinValue(m_pCommonChannel));
-    const PortBox common[] = {{m_pCommonMIDIPort1, ePortMIDI1}, {m_pCommonMIDIPort2, ePortMIDI2}, {m_pCommonUSBPort, ePortUSB},
-                  {m_pCommonUSBPort2, ePortUSB2}, {m_pCommonUSBPort3, ePortUSB3}};
-    for (const PortBox& entry : common)
-        if (entry.box)
-            m_working.EnableCommonPort(entry.port, entry.box->GetValue());
-
-    // A shared channel or shared ports leave the keyboard's own values as they were.
-    if (!m_working.KeyboardUsesCommonChannel() && m_pKeyboardChannel)
-        m_working.SetKeyboardGroupChannel(GetClampedSpinValue(m_pKeyboardChannel));
-    if (!m_working.KeyboardUsesCommonPorts())
+    // Every handler has taken the user's edits into the working copy already: a channel field
+    // only when it held a new channel within its range, a box only when it was clicked. Reading
+    // the fields again here would pull a stored channel that the field cannot show into its range.
+    if (!IsStillOpen(m_pOwner))
     {
-        const PortBox keyboard[] = {{m_pMIDIPort1, ePortMIDI1}, {m_pMIDIPort2, ePortMIDI2}, {m_pUSBPort, ePortUSB},
-                        {m_pUSBPort2, ePortUSB2}};
-        for (const PortBox& entry : keyboard)
-            if (entry.box)
-                m_working.EnableKeyboardGroupPort(entry.port, entry.box->GetValue());
+        EndModal(-1); // its template went while the dialog was open
+        return;
     }
-
-    if (m_pTarget)
-        SubmitToCurrentTemplate(std::make_unique<CSetTemplateGroupsCommand>(m_pTarget, m_working));
+    if (m_pTarget && m_working != *m_pTarget)
+        SubmitToTemplate(m_pOwner, std::make_unique<CSetTemplateGroupsCommand>(m_pTarget, m_working));
     EndModal(0);
 }
 

@@ -15,9 +15,10 @@ class wxWindow;
 // The Template menu's "Edit Port Groups": a modal dialog over a copy of the template's common
 // group and keyboard group (the program group on units without keys), layout "ID_DIALOG". The
 // keyboard fields show the group's effective values, so they follow the common group while the
-// keyboard shares its channel or ports. OK hands all 14 values to the current template as one
-// "Edit Port Groups" command, even when nothing changed; Cancel changes nothing. At most one USB
-// port of each group is on.
+// keyboard shares its channel or ports. OK hands all 14 values to the template as one "Edit Port
+// Groups" command when the user changed any; OK with nothing changed, and Cancel, change nothing.
+// A field the user did not edit keeps its stored value, even one the field could not take from
+// typing. At most one USB port of each group is on.
 class CEditPortGroups : public wxDialog
 {
 public:
@@ -60,6 +61,7 @@ private:
     void OnRestoreDefaultsClick(wxCommandEvent& event);
 
     CTemplateGroupData* m_pTarget = nullptr; // the template's, changed only by the command
+    CEditorTemplate* m_pOwner = nullptr;     // the template the dialog was opened over
     CTemplateGroupData m_working;
 
     wxSpinCtrl* m_pCommonChannel = nullptr;

@@ -99,6 +99,7 @@ bool CKbdZoneDialog::Create(wxWindow* parent, CKeyboardZone& zone, wxWindowID id
                             const wxPoint& pos, const wxSize& size, long style)
 {
     m_pZone = &zone;
+    m_pOwner = TemplateToEdit();
     m_bUpdating = false;
     CreateControls(parent, id, caption, pos, size, style);
     if (GetSizer())
@@ -284,6 +285,11 @@ void CKbdZoneDialog::OnUSBPortClick(wxCommandEvent& event)
 
 void CKbdZoneDialog::OnOkClick(wxCommandEvent&)
 {
+    if (!IsStillOpen(m_pOwner))
+    {
+        EndModal(-1); // its template went while the dialog was open
+        return;
+    }
     const CKeyboardZone& old = *m_pZone;
     CKeyboardZone zone;
     zone.EnableUSBPort3(old.IsUSBPort3Enabled());
@@ -316,7 +322,7 @@ void CKbdZoneDialog::OnOkClick(wxCommandEvent&)
         zone.SetBottomNote(GetClampedSpinValue(m_pBottomNote));
 
     if (zone != old)
-        SubmitToCurrentTemplate(std::make_unique<CSetKeyboardZoneCommand>(*m_pZone, zone));
+        SubmitToTemplate(m_pOwner, std::make_unique<CSetKeyboardZoneCommand>(*m_pZone, zone));
     EndModal(0);
 }
 

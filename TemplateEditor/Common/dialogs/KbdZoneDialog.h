@@ -5,6 +5,7 @@
 
 #include "midi/MessageListener.h"
 
+class CEditorTemplate;
 class CKeyboardZone;
 class wxCheckBox;
 class wxChoice;
@@ -65,6 +66,7 @@ private:
     void OnCancelClick(wxCommandEvent& event);
 
     CKeyboardZone* m_pZone = nullptr; // the template's, changed only by the command
+    CEditorTemplate* m_pOwner = nullptr; // the template the dialog was opened over
     bool m_bUpdating = false;         // the dialog writes the channel field itself
     bool m_bListening = false;
 

@@ -134,6 +134,7 @@ bool CTemplateSettings::Create(wxWindow* parent, CTemplateLocalData& data, wxWin
     m_bDefaultsRestored = false;
     m_removed.clear();
     m_pTarget = &data;
+    m_pOwner = TemplateToEdit();
     m_working = data;
     CreateControls(parent, id, caption, pos, size, style);
     if (GetSizer())
@@ -405,6 +406,11 @@ void CTemplateSettings::OnTransposeUpdated(wxCommandEvent& event)
 
 void CTemplateSettings::OnOkClick(wxCommandEvent&)
 {
+    if (!IsStillOpen(m_pOwner))
+    {
+        EndModal(-1); // its template went while the dialog was open
+        return;
+    }
     // Settings the user did not edit, and settings without a control, keep the template's values.
     CTemplateLocalData data(m_working);
     bool edited = m_bDefaultsRestored;
@@ -461,7 +467,7 @@ void CTemplateSettings::OnOkClick(wxCommandEvent&)
         data.SetTranspose(m_pTranspose->GetValue());
 
     if (m_pTarget && edited)
-        SubmitToCurrentTemplate(std::make_unique<CSetTemplateLocalsCommand>(m_pTarget, data));
+        SubmitToTemplate(m_pOwner, std::make_unique<CSetTemplateLocalsCommand>(m_pTarget, data));
     EndModal(0);
 }
 

@@ -70,6 +70,7 @@ private:
     void OnRestoreDefaultsClick(wxCommandEvent& event);
 
     CTemplateLocalData* m_pTarget = nullptr; // the template's, changed only by the command
+    CEditorTemplate* m_pOwner = nullptr;     // the template the dialog was opened over
     CTemplateLocalData m_working;
     wxString m_templateName; // bound to the name fields' validators
     wxString m_mfrName;

@@ -46,7 +46,8 @@ void CBaseControlState::Reset()
     m_drumAutoOffTime = 0;
     m_drumOffSync = 0;
     m_sysExData = CSysExControlData();
-    m_pluginParam = CPluginData::Param();
+    static const CPluginData::Param kUnlinked; // assigned, not built anew for every reset
+    m_pluginParam = kUnlinked;
     m_continuous = false;
 }
 

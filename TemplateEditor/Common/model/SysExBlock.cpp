@@ -1,11 +1,12 @@
 #include "model/SysExBlock.h"
 
+#include <algorithm>
+
 bool CSysExBlock::Take(const CSysExStream& stream, std::size_t& position)
 {
     if (stream.RemainingFrom(position) < m_bytes.size())
         return false;
-    for (std::size_t i = 0; i < m_bytes.size(); ++i)
-        m_bytes[i] = stream[position + i];
+    std::copy(stream.data() + position, stream.data() + position + m_bytes.size(), m_bytes.begin());
     position += m_bytes.size();
     return true;
 }
@@ -19,7 +20,8 @@ void CSysExBlock::Set(std::size_t offset, unsigned char byte)
 CSysExStream CSysExBlock::ToSysEx() const
 {
     CSysExStream stream;
-    for (unsigned char byte : m_bytes)
-        stream.PushDataByte(byte);
+    unsigned char* const bytes = stream.Extend(m_bytes.size());
+    for (std::size_t i = 0; i < m_bytes.size(); ++i)
+        bytes[i] = CSysExStream::DataByte(m_bytes[i]);
     return stream;
 }

@@ -175,9 +175,17 @@ bool ReadTrivexQXControl(CBaseControlState& state, const CSysExStream& stream, s
     const bool mmc = type == eMIDIMMC;
     state.SetControlType(type, false);
     if (mmc)
+    {
         state.SetMMCControlType(static_cast<eMMCControl>(record[10]));
+        // The record has no room for an MMC control's off value, and the clamp after a load sets a
+        // normal button's snapshot to its off value: taking the snapshot as the off value keeps
+        // the saved snapshot, where a default off value would replace it.
+        state.SetOffValue(Join14Bit(record[20], record[21]), false);
+    }
     else
+    {
         state.SetOffValue(Join14Bit(record[9], record[10]), false);
+    }
     state.SetOnValue(Join14Bit(record[11], record[12]), false);
 
     state.SetOptionFlagA((record[13] & kOptionA) != 0);

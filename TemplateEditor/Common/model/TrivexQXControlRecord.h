@@ -11,6 +11,7 @@ class CBaseControlState;
 //   8      message type (7 is read as 6)
 //   9      off value, high 7 bits
 //   10     MMC: MMC command; Note On: the note (LSB number); otherwise off value, low 7 bits
+//          (an MMC control reads its off value from the snapshot, bytes 20-21)
 //   11     on value, high 7 bits (Note On: 0)
 //   12     Note On: the velocity (off value, low 7 bits); otherwise on value, low 7 bits
 //   13     bit 0 option flag A, bit 1 option flag B; unless MMC: bit 2 momentary, bit 3 toggle,

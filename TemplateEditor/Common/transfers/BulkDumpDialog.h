@@ -97,6 +97,7 @@ private:
     void UpdateMoveButtons();
     void SetControlsEnabled(bool enable);
     void FillList();
+    void SizeIndexColumn();
     void WriteRow(int row);
 
     // The progress area.

@@ -70,11 +70,15 @@ bool CDevicePanel::OnMouseMove(const wxPoint& point)
     else
     {
         repaint = m_hoveredIndex != -1;
+        CMainFrame* frame = wxGetApp().GetMainFrame();
+        // The toolkit keeps up a tip it shows for as long as the window has one, whatever
+        // wxToolTip::Enable says: the control's tip goes as the pointer leaves the control.
+        if (m_hoveredIndex != -1 && frame != nullptr)
+            frame->SetPanelToolTip(wxString());
         m_hoveredIndex = -1;
         // Over nothing, tool tips stay on only above the settings window. Its rectangle is in
         // screen coordinates, the point in the frame's client coordinates.
         const wxWindow* settings = GetSettingsWindow();
-        const CMainFrame* frame = wxGetApp().GetMainFrame();
         wxToolTip::Enable(settings != nullptr && frame != nullptr && settings->IsShown() &&
                           settings->GetRect().Contains(frame->ClientToScreen(point)));
     }

@@ -1,0 +1,95 @@
+// The tool tip of a control of the panel: it shows while the pointer rests on the control and
+// goes as soon as the pointer leaves it, whatever the pointer then rests on. Checked by what the
+// toolkit shows on the screen, with the real mouse.
+#include <gtest/gtest.h>
+
+#include <wx/statusbr.h>
+
+#include "app/MainFrame.h"
+#include "edition/TrivexQXVentoLayout.h"
+#include "model/BaseControlState.h"
+#include "model/ControlDescription.h"
+#include "model/TrivexQXTemplate.h"
+#include "support/AppSession.h"
+#include "support/RealInput.h"
+#include "support/ScratchFolder.h"
+#include "support/SysExBytes.h"
+#include "support/TestApp.h"
+#include "support/ToolkitWindows.h"
+#include "support/WxStringPrinter.h"
+#include "view/DevicePanel.h"
+
+namespace
+{
+
+const int kPot1 = 0;
+const int kPot2 = 1;
+// Background that no control covers, beside the switches.
+const wxPoint kBesideTheSwitches(470, 345);
+const wxString kReceiveOff = "Receive switch: off. Click to receive the next template the unit sends.";
+
+wxPoint CentreOf(const CPanelRect& rect)
+{
+    return wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
+
+// Waits as a user does for a tip to come up or go: the text shown once it is the expected one.
+wxString TipOnceItSettles(const wxString& expected)
+{
+    SettleInputUntil([&] { return ShownToolTipText() == expected; }, 3000);
+    return ShownToolTipText();
+}
+
+TEST(PanelToolTips, RealMouseAControlsTipGoesWhenThePointerLeavesIt)
+{
+    ScratchFolder folder;
+    CTrivexQXTemplate qx;
+    qx.SetName("Tips");
+    for (int index : {kPot1, kPot2})
+    {
+        CBaseControlState* state = qx.GetControlState(index);
+        state->SetControlType(eMIDICC, false);
+        state->SetName(wxString::Format("Cut %d", index + 1));
+    }
+    WriteBytes(folder / "Tips.syx", qx.ToSysEx().GetBytes());
+    CAppSession session({wxString::FromUTF8((folder / "Tips.syx").c_str())});
+    ASSERT_TRUE(session.Started());
+    CMainFrame* frame = session.Frame();
+    wxWindow* panel = frame->GetPanelWindow();
+    ASSERT_TRUE(GiveKeyboardTo(frame, panel));
+    auto& view = dynamic_cast<CDevicePanel&>(*frame->GetPanel());
+    const auto tipOf = [frame](int index) {
+        return frame->GetCurrentTemplate()->GetControlState(index)->GetDescription().GetToolTipText();
+    };
+    ASSERT_TRUE(tipOf(kPot1).StartsWith("Cut 1\n"));
+    MouseHand hand;
+
+    struct Case
+    {
+        const char* whereTo;
+        wxPoint point;
+        wxString tipThere; // what shows once the pointer rests there
+    };
+    const Case cases[] = {
+        {"the background just beside it", view.GetControlCentre(kPot1) - wxPoint(28, 0), wxString()},
+        {"the background beside the switches", kBesideTheSwitches, wxString()},
+        {"another control", view.GetControlCentre(kPot2), tipOf(kPot2)},
+        {"the listen switch", CentreOf(kTrivexQXVentoListenSwitchRect), kReceiveOff},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.whereTo);
+        hand.MoveTo(panel, kBesideTheSwitches);
+        ASSERT_EQ(TipOnceItSettles(wxString()), wxString());
+        hand.MoveTo(panel, view.GetControlCentre(kPot1));
+        hand.MoveTo(panel, view.GetControlCentre(kPot1) + wxPoint(1, 1)); // a hand comes to rest
+        ASSERT_EQ(TipOnceItSettles(tipOf(kPot1)), tipOf(kPot1)) << "the control's tip never came up";
+        hand.MoveTo(panel, c.point);
+        EXPECT_EQ(TipOnceItSettles(c.tipThere), c.tipThere);
+        // It does not come back while the pointer rests there.
+        SettleInput(800);
+        EXPECT_EQ(ShownToolTipText(), c.tipThere);
+    }
+}
+
+} // namespace
