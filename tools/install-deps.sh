@@ -12,6 +12,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   libcurl4-openssl-dev
   xvfb xauth xdotool imagemagick
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

@@ -9,9 +9,13 @@ set -euo pipefail
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/te-display.XXXXXX")"
 xvfb_pid=""
 command_pid=""
-# Whatever ends the launcher (the command's end, a time-out, Ctrl+C), the command and the server
-# go with it.
+command_group=""
+# Whatever ends the launcher (the command's end, a time-out, Ctrl+C), the command, what it left
+# running and the server go with it.
 stop() {
+  if [ -n "$command_group" ]; then
+    kill -- "-$command_group" 2>/dev/null || true
+  fi
   if [ -n "$command_pid" ]; then
     kill "$command_pid" 2>/dev/null || true
     wait "$command_pid" 2>/dev/null || true
@@ -56,9 +60,12 @@ export DISPLAY=":$display" XAUTHORITY="$scratch/client.auth"
 xauth -q add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
 
 # The command runs in the background, so that a signal to the launcher is handled at once (bash
-# runs a trap only between commands, and wait returns for it).
-"${orphan_guard[@]}" "$@" &
+# runs a trap only between commands, and wait returns for it); in a process group of its own
+# (setsid, which forks no further here: a background child leads no group), so that what it
+# starts in turn (an editor, a JACK server) is stopped with it.
+"${orphan_guard[@]}" setsid "$@" &
 command_pid=$!
+command_group=$command_pid
 status=0
 wait "$command_pid" || status=$?
 command_pid=""

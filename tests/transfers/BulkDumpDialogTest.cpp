@@ -11,6 +11,7 @@
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
+#include <wx/settings.h>
 #include <wx/xrc/xmlres.h>
 
 #include "Resources.h"
@@ -195,6 +196,49 @@ TEST_F(BulkDumpDialog, StartsWithAnEmptyListAndOnlyReceivingAndOpening)
     EXPECT_FALSE(IsEnabled("Save_Dump"));
     EXPECT_FALSE(IsEnabled("Save_All"));
     EXPECT_FALSE(dialog->FindWindow(XRCID("ID_PROGRESS"))->IsShown());
+}
+
+// Names from the unit with control characters (a line break, a tab, a NUL turned into another
+// control by the unit) show as one line each, the controls as spaces; the entries keep them.
+TEST_F(BulkDumpDialog, NamesWithControlCharactersShowAsOneLine)
+{
+    unit.SetSlot(1, NamedTemplate(1, wxString("Two\nLines"), false));
+    unit.SetSlot(2, NamedTemplate(2, wxString("Tab\tand\x7f"), false));
+    OpenDumpOfTheUnit();
+    EXPECT_EQ(Cell(0, 1).AfterFirst('-').Trim(false), "Slot 1");
+    const struct
+    {
+        int row;
+        const char* shown;
+    } rows[] = {{1, "Two Lines"}, {2, "Tab and "}};
+    for (const auto& row : rows)
+    {
+        EXPECT_TRUE(Cell(row.row, 1).EndsWith(row.shown)) << Cell(row.row, 1);
+        for (wxUniChar c : Cell(row.row, 1))
+            EXPECT_FALSE(c < 0x20 || c == 0x7F) << row.row;
+    }
+    EXPECT_TRUE(dialog->GetEntries()->GetEntry(1)->GetTitle().Contains("\n"));
+}
+
+// The list's columns show their whole header and every index, empty and full, and the two fit
+// the list's width beside its vertical scroll bar (no sideways scrolling for the names).
+TEST_F(BulkDumpDialog, TheColumnsShowTheWholeIndexHeaderAndNumbers)
+{
+    wxListCtrl* list = dialog->GetList();
+    // What the header and the rows draw around a text.
+    const int margins = 8;
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_GE(list->GetColumnWidth(0), list->GetTextExtent("Index").x + margins);
+        for (int row = 0; row < list->GetItemCount(); ++row)
+            EXPECT_GE(list->GetColumnWidth(0), list->GetTextExtent(Cell(row, 0)).x + margins) << row;
+        EXPECT_LE(list->GetColumnWidth(0) + list->GetColumnWidth(1),
+                  list->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, list));
+    };
+    check("empty");
+    OpenDumpOfTheUnit();
+    ASSERT_EQ(list->GetItemCount(), kEntries);
+    check("filled");
 }
 
 TEST_F(BulkDumpDialog, ReceivesAllFortySlotsInArrivalOrder)

@@ -8,6 +8,15 @@
 # MIDI input and output, so that the transfer buttons show as they do with a unit connected.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
+# A private session bus for the whole run: the toolkit's accessibility tree on it tells where the
+# controls to click are (find-control.py), wherever the layout puts them.
+if [ -z "${TE_PICTURES_SESSION:-}" ]; then
+  command -v dbus-run-session >/dev/null || { echo "take-pictures.sh needs dbus-run-session" >&2; exit 1; }
+  TE_PICTURES_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+find_control="$here/tools/help-pictures/find-control.py"
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+  { echo "take-pictures.sh needs python3-gi and gir1.2-atspi-2.0" >&2; exit 1; }
 build="${1:-$here/build}"
 output="${2:-$here/resources/help}"
 editor="$build/TemplateEditor/edition/TrivexVentoQXEditor"
@@ -109,15 +118,15 @@ settings="$(find_window "Control settings$")"
 sleep 1
 shoot "$settings" settings-window.png
 
-# The bulk-dump dialog with the sample bank opened through its "Open..." button, which stands
-# 99 px from the right edge and 168 px from the bottom of the dialog, and the second entry
-# selected.
+# The bulk-dump dialog with the sample bank opened through its "Open..." button, found where the
+# dialog shows it, and the second entry selected.
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+b
 bulk="$(find_window "^Bulk dump$")"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$bulk")"
-xdotool mousemove $((X + WIDTH - 99)) $((Y + HEIGHT - 168)) click 1
+read -r open_x open_y < <(/usr/bin/python3 "$find_control" "Bulk dump" "push button" "Open...")
+xdotool mousemove "$open_x" "$open_y" click 1
 sleep 2
 xdotool type --delay 40 "$scratch/Studio Bank.blk"
 xdotool key Return

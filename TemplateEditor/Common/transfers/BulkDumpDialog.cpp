@@ -1,5 +1,7 @@
 #include "transfers/BulkDumpDialog.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/dirdlg.h>
 #include <wx/filename.h>
@@ -8,6 +10,7 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/settings.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
@@ -33,9 +36,22 @@ namespace
 const char kLayoutName[] = "ID_BULKDUMPDIALOG";
 const char kDumpWildcard[] = "Bulk Dumps(*.blk)|*.blk";
 const char kEntryWildcard[] = "SysEx Dump (*.syx)|*.syx";
+// The names' column is never narrower, even in a list too narrow for both columns.
+const int kMinNameColumnWidth = 120;
 const char kUnreadableDump[] =
     "Unable to read dump - either it is not a valid dump or the dump was started before listening for it.\n\n"
     "Please exit the program, restart it, listen for the dump and then send the dump again.";
+
+// A title as one line of the list: the unit's names may hold control characters (a line break
+// drew the row over the next ones), which show as spaces. The entry keeps its bytes.
+wxString OneLine(const wxString& title)
+{
+    wxString line;
+    line.reserve(title.length());
+    for (wxUniChar c : title)
+        line += (c < 0x20 || c == 0x7F) ? wxUniChar(' ') : c;
+    return line;
+}
 
 // The entry list's context menu.
 enum
@@ -250,13 +266,17 @@ void CBulkDumpDialog::WriteRow(int row)
     if (row < 0 || row >= m_pList->GetItemCount())
         return;
     m_pList->SetItem(row, 0, wxString::Format("%d", m_bMode ? row + 1 : row));
-    m_pList->SetItem(row, 1, m_entries->GetEntry(row)->GetTitle());
+    m_pList->SetItem(row, 1, OneLine(m_entries->GetEntry(row)->GetTitle()));
 }
 
 void CBulkDumpDialog::SizeIndexColumn()
 {
-    // As wide as its header and its widest number, so that neither is cut.
+    // As wide as its header and its widest number, so that neither is cut; the names take the
+    // rest of the list's width beside a vertical scroll bar, so that no sideways one is needed.
     m_pList->SetColumnWidth(0, wxLIST_AUTOSIZE_USEHEADER);
+    const int rest = m_pList->GetClientSize().x - m_pList->GetColumnWidth(0) -
+                     wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_pList);
+    m_pList->SetColumnWidth(1, std::max(rest, kMinNameColumnWidth));
 }
 
 void CBulkDumpDialog::FillList()
