@@ -40,6 +40,46 @@ wxString TipOnceItSettles(const wxString& expected)
     return ShownToolTipText();
 }
 
+// The hand on the mouse, which also notes where the panel last had the pointer. A glide across
+// the panel passes over other controls and the background between them: on a loaded machine the
+// editor may still be handling those moves when the pointer is already at rest, and the tip of
+// the background shows for a moment on the way. What shows at the resting place is judged once the
+// editor has had the pointer's last move.
+class CRestingHand
+{
+public:
+    explicit CRestingHand(wxWindow* panel) : m_panel(panel)
+    {
+        m_panel->Bind(wxEVT_MOTION, &CRestingHand::OnMotion, this);
+    }
+    ~CRestingHand() { m_panel->Unbind(wxEVT_MOTION, &CRestingHand::OnMotion, this); }
+    CRestingHand(const CRestingHand&) = delete;
+    CRestingHand& operator=(const CRestingHand&) = delete;
+
+    // Glides the pointer to the point; true once the panel has had it there.
+    bool RestAt(const wxPoint& point)
+    {
+        if (point == m_restingAt)
+            return true; // the pointer does not move: no motion comes
+        m_seenAt = wxDefaultPosition;
+        m_hand.MoveTo(m_panel, point);
+        m_restingAt = point;
+        return SettleInputUntil([&] { return m_seenAt == point; }, 5000);
+    }
+
+private:
+    void OnMotion(wxMouseEvent& event)
+    {
+        m_seenAt = event.GetPosition();
+        event.Skip(); // the editor handles it as ever
+    }
+
+    wxWindow* m_panel;
+    MouseHand m_hand;
+    wxPoint m_restingAt = wxDefaultPosition;
+    wxPoint m_seenAt = wxDefaultPosition;
+};
+
 TEST(PanelToolTips, RealMouseAControlsTipGoesWhenThePointerLeavesIt)
 {
     ScratchFolder folder;
@@ -62,7 +102,7 @@ TEST(PanelToolTips, RealMouseAControlsTipGoesWhenThePointerLeavesIt)
         return frame->GetCurrentTemplate()->GetControlState(index)->GetDescription().GetToolTipText();
     };
     ASSERT_TRUE(tipOf(kPot1).StartsWith("Cut 1\n"));
-    MouseHand hand;
+    CRestingHand hand(panel);
 
     struct Case
     {
@@ -79,12 +119,12 @@ TEST(PanelToolTips, RealMouseAControlsTipGoesWhenThePointerLeavesIt)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.whereTo);
-        hand.MoveTo(panel, kBesideTheSwitches);
+        ASSERT_TRUE(hand.RestAt(kBesideTheSwitches));
         ASSERT_EQ(TipOnceItSettles(wxString()), wxString());
-        hand.MoveTo(panel, view.GetControlCentre(kPot1));
-        hand.MoveTo(panel, view.GetControlCentre(kPot1) + wxPoint(1, 1)); // a hand comes to rest
+        ASSERT_TRUE(hand.RestAt(view.GetControlCentre(kPot1)));
+        ASSERT_TRUE(hand.RestAt(view.GetControlCentre(kPot1) + wxPoint(1, 1))); // a hand comes to rest
         ASSERT_EQ(TipOnceItSettles(tipOf(kPot1)), tipOf(kPot1)) << "the control's tip never came up";
-        hand.MoveTo(panel, c.point);
+        ASSERT_TRUE(hand.RestAt(c.point)) << "the editor never had the pointer there";
         EXPECT_EQ(TipOnceItSettles(c.tipThere), c.tipThere);
         // It does not come back while the pointer rests there.
         SettleInput(800);
