@@ -24,7 +24,10 @@ stop_jack() {
 }
 trap 'stop_jack; rm -rf "$scratch"' EXIT
 if command -v jackd >/dev/null && command -v jack_wait >/dev/null; then
-  jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 >"$scratch/jackd.log" 2>&1 &
+  # Synchronous (--sync): each cycle waits for every client to finish. The asynchronous server
+  # starts the next cycle without a client the loaded machine has made late ("was not finished"),
+  # and the MIDI another client wrote for it in the cycle it missed is overwritten unread.
+  jackd --no-realtime --sync -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 >"$scratch/jackd.log" 2>&1 &
   jack_pid=$!
   # A loaded machine can take more than 10 s to bring the server up.
   if jack_wait -w -t 30 -s "$JACK_DEFAULT_SERVER" >/dev/null 2>&1; then

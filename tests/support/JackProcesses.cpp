@@ -36,7 +36,9 @@ CPrivateJackServer::~CPrivateJackServer()
 
 bool CPrivateJackServer::Start()
 {
-    if (!m_jackd.Start({"jackd", "--no-realtime", "-n", m_name, "-d", "dummy", "-r", "48000", "-p", "256"}))
+    // Synchronous, as the suite's server (tests/run-all.sh): a client made late by a loaded
+    // machine delays the cycle instead of missing the MIDI sent to it.
+    if (!m_jackd.Start({"jackd", "--no-realtime", "--sync", "-n", m_name, "-d", "dummy", "-r", "48000", "-p", "256"}))
         return false;
     CChildProcess wait;
     if (!wait.Start({"jack_wait", "-w", "-t", "30", "-s", m_name}))
