@@ -26,26 +26,26 @@ PluginEffect s_effect;
 PluginHostCallbackFunction s_host = nullptr;
 
 #if defined(FAKE_SYNTH)
-const char kVendor[] = "Fake Audio   ";
-const char kEffectName[] = "  Fake Synth";
+[[maybe_unused]] const char kVendor[] = "Fake Audio   ";
+[[maybe_unused]] const char kEffectName[] = "  Fake Synth";
 const int kNumParams = 100;
 const int kNumOutputs = 2;
 const std::intptr_t kVersion = 2400;
 #elif defined(FAKE_SILENT)
-const char kVendor[] = "Quiet Works";
-const char kEffectName[] = "";
+[[maybe_unused]] const char kVendor[] = "Quiet Works";
+[[maybe_unused]] const char kEffectName[] = "";
 const int kNumParams = 0;
 const int kNumOutputs = 1;
 const std::intptr_t kVersion = 2400;
 #elif defined(FAKE_OLD)
-const char kVendor[] = "Old Times";
-const char kEffectName[] = "Old";
+[[maybe_unused]] const char kVendor[] = "Old Times";
+[[maybe_unused]] const char kEffectName[] = "Old";
 const int kNumParams = 4;
 const int kNumOutputs = 1;
 const std::intptr_t kVersion = 1;
 #else
-const char kVendor[] = "Odd Works";
-const char kEffectName[] = "Odd";
+[[maybe_unused]] const char kVendor[] = "Odd Works";
+[[maybe_unused]] const char kEffectName[] = "Odd";
 const int kNumParams = 3;
 const int kNumOutputs = 1;
 const std::intptr_t kVersion = 2400;

@@ -77,7 +77,8 @@ TEST(Selection, OwnsItsClones)
             CSelection copy(selection);
             CSelection assigned;
             assigned = selection;
-            assigned = assigned;
+            CSelection& same = assigned; // assigned to itself, through a second name
+            assigned = same;
             EXPECT_EQ(CCountedControl::s_alive, 4);
             EXPECT_NE(copy[0], selection[0]);
             EXPECT_NE(assigned[0], selection[0]);

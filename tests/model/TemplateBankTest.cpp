@@ -19,7 +19,6 @@
 namespace
 {
 const std::size_t kBulkFlagByte = 7;
-const std::size_t kNumberByte = 12;
 
 CTrivexQXTemplate& Entry(CTemplateBank& bank, int index)
 {
