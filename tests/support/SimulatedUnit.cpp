@@ -58,11 +58,25 @@ void CSimulatedUnit::SendTemplate(int slot)
 void CSimulatedUnit::SendBulkDump()
 {
     for (int slot = 0; slot < kSlotCount; ++slot)
+        m_sender(GetBulkMessage(slot));
+}
+
+CSimulatedUnit::Bytes CSimulatedUnit::GetBulkDump() const
+{
+    Bytes dump;
+    for (int slot = 0; slot < kSlotCount; ++slot)
     {
-        Bytes message = GetSlot(slot);
-        message[kBulkFlagByte] = 1;
-        m_sender(message);
+        const Bytes message = GetBulkMessage(slot);
+        dump.insert(dump.end(), message.begin(), message.end());
     }
+    return dump;
+}
+
+CSimulatedUnit::Bytes CSimulatedUnit::GetBulkMessage(int slot) const
+{
+    Bytes message = GetSlot(slot);
+    message[kBulkFlagByte] = 1;
+    return message;
 }
 
 void CSimulatedUnit::SetSlot(int slot, const Bytes& message)

@@ -28,6 +28,8 @@ public:
     void Receive(const Bytes& message);
     void SendTemplate(int slot);
     void SendBulkDump();
+    // What SendBulkDump sends, in one piece: the bytes of a bulk dump file of every slot.
+    Bytes GetBulkDump() const;
 
     void SetSlot(int slot, const Bytes& message);
     Bytes GetSlot(int slot) const;
@@ -35,6 +37,7 @@ public:
 
 private:
     static bool IsTemplate(const Bytes& message);
+    Bytes GetBulkMessage(int slot) const;
 
     Sender m_sender;
     mutable std::mutex m_mutex;

@@ -164,14 +164,7 @@ protected:
     // Opens a dump file holding the unit's slots, so that the dialog has valid entries.
     void OpenDumpOfTheUnit()
     {
-        Bytes bytes;
-        for (int slot = 0; slot < kEntries; ++slot)
-        {
-            Bytes message = unit.GetSlot(slot);
-            message[7] = 1;
-            bytes.insert(bytes.end(), message.begin(), message.end());
-        }
-        WriteBytes(folder / "unit.blk", bytes);
+        WriteBytes(folder / "unit.blk", unit.GetBulkDump());
         dialog->fileAnswers.push_back(wxString(folder / "unit.blk"));
         Click("Open_Dump");
         ASSERT_TRUE(dialog->GetEntries()->IsValid());

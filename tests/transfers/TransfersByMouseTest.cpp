@@ -106,14 +106,7 @@ protected:
         for (int slot = 0; slot < kEntries; ++slot)
             m_unit.SetSlot(slot, NamedTemplate(slot, wxString::Format("Slot %d", slot + 1), false));
         // A dump file of the unit's slots, for the Open button.
-        Bytes dump;
-        for (int slot = 0; slot < kEntries; ++slot)
-        {
-            Bytes message = m_unit.GetSlot(slot);
-            message[7] = 1;
-            dump.insert(dump.end(), message.begin(), message.end());
-        }
-        WriteBytes(m_folder / "unit.blk", dump);
+        WriteBytes(m_folder / "unit.blk", m_unit.GetBulkDump());
         ChooseFiles(wxString(m_folder / "unit.blk"));
     }
     void TearDown() override { SetTemplateFileChooser({}); }
