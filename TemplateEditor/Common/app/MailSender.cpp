@@ -5,7 +5,7 @@
 #include <memory>
 #include <random>
 
-#include <curl/curl.h>
+#include "app/Libcurl.h"
 
 namespace
 {
@@ -13,25 +13,17 @@ namespace
 const long kWholeMailTimeoutMs = 120000;
 const int kSMTPSPort = 465;
 
-// libcurl is set up once per process, on the thread that first needs it (the GUI thread: the
-// server is always probed before a mail is sent).
-void SetUpLibcurl()
-{
-    static const bool setUp = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)setUp;
-}
-
 struct EasyDeleter
 {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { Libcurl()->easyCleanup(easy); }
 };
 struct ListDeleter
 {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { Libcurl()->slistFreeAll(list); }
 };
 struct MimeDeleter
 {
-    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+    void operator()(curl_mime* mime) const { Libcurl()->mimeFree(mime); }
 };
 using Easy = std::unique_ptr<CURL, EasyDeleter>;
 using List = std::unique_ptr<curl_slist, ListDeleter>;
@@ -96,21 +88,26 @@ std::string MessageId(std::time_t now, const std::string& sender)
 // A handle for the server of the settings with everything but the mail itself.
 Easy Connection(const MailSettings& settings)
 {
-    SetUpLibcurl();
-    Easy easy(curl_easy_init());
+    // libcurl is loaded and set up by the first connection (on the GUI thread: the server is always
+    // probed before a mail is sent); without it no mail goes.
+    const LibcurlCalls* curl = Libcurl();
+    if (curl == nullptr)
+        return Easy();
+    Easy easy(curl->easyInit());
     if (!easy)
         return easy;
     CURL* handle = easy.get();
-    curl_easy_setopt(handle, CURLOPT_URL, MailServerURL(settings).c_str());
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeoutMs));
-    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+    curl->easySetopt(handle, CURLOPT_URL, MailServerURL(settings).c_str());
+    curl->easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl->easySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeoutMs));
+    curl->easySetopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT,
                      static_cast<long>((settings.replyTimeoutMs + 999) / 1000));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, kWholeMailTimeoutMs);
+    curl->easySetopt(handle, CURLOPT_TIMEOUT_MS, kWholeMailTimeoutMs);
     // TLS whenever the server offers it; required when a password would otherwise go in clear.
-    curl_easy_setopt(handle, CURLOPT_USE_SSL,
+    curl->easySetopt(handle, CURLOPT_USE_SSL,
                      settings.HasLogin() ? static_cast<long>(CURLUSESSL_ALL) : static_cast<long>(CURLUSESSL_TRY));
-    curl_easy_setopt(handle, CURLOPT_MAIL_FROM, ("<" + OnOneLine(std::string(settings.sender.utf8_str())) + ">").c_str());
+    const std::string sender = "<" + OnOneLine(std::string(settings.sender.utf8_str())) + ">";
+    curl->easySetopt(handle, CURLOPT_MAIL_FROM, sender.c_str());
     return easy;
 }
 } // namespace
@@ -126,8 +123,8 @@ bool CanReachMailServer(const MailSettings& settings)
     Easy easy = Connection(settings);
     if (!easy)
         return false;
-    curl_easy_setopt(easy.get(), CURLOPT_CONNECT_ONLY, 1L);
-    return curl_easy_perform(easy.get()) == CURLE_OK;
+    Libcurl()->easySetopt(easy.get(), CURLOPT_CONNECT_ONLY, 1L);
+    return Libcurl()->easyPerform(easy.get()) == CURLE_OK;
 }
 
 bool SendMail(const MailSettings& settings, const ReportMail& mail)
@@ -138,13 +135,13 @@ bool SendMail(const MailSettings& settings, const ReportMail& mail)
     CURL* handle = easy.get();
     if (settings.HasLogin())
     {
-        curl_easy_setopt(handle, CURLOPT_USERNAME, static_cast<const char*>(settings.user.utf8_str()));
-        curl_easy_setopt(handle, CURLOPT_PASSWORD, static_cast<const char*>(settings.password.utf8_str()));
+        Libcurl()->easySetopt(handle, CURLOPT_USERNAME, static_cast<const char*>(settings.user.utf8_str()));
+        Libcurl()->easySetopt(handle, CURLOPT_PASSWORD, static_cast<const char*>(settings.password.utf8_str()));
     }
 
     const std::string recipient = OnOneLine(mail.recipient);
-    List recipients(curl_slist_append(nullptr, ("<" + recipient + ">").c_str()));
-    curl_easy_setopt(handle, CURLOPT_MAIL_RCPT, recipients.get());
+    List recipients(Libcurl()->slistAppend(nullptr, ("<" + recipient + ">").c_str()));
+    Libcurl()->easySetopt(handle, CURLOPT_MAIL_RCPT, recipients.get());
 
     const std::time_t now = std::time(nullptr);
     const std::string sender(settings.sender.utf8_str());
@@ -158,22 +155,22 @@ bool SendMail(const MailSettings& settings, const ReportMail& mail)
     };
     List headers;
     for (const std::string& line : headerLines)
-        headers.reset(curl_slist_append(headers.release(), line.c_str()));
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+        headers.reset(Libcurl()->slistAppend(headers.release(), line.c_str()));
+    Libcurl()->easySetopt(handle, CURLOPT_HTTPHEADER, headers.get());
 
-    Mime mime(curl_mime_init(handle));
-    curl_mimepart* text = curl_mime_addpart(mime.get());
+    Mime mime(Libcurl()->mimeInit(handle));
+    curl_mimepart* text = Libcurl()->mimeAddpart(mime.get());
     const std::string body = WithMailLineBreaks(mail.text);
-    curl_mime_data(text, body.data(), body.size());
-    curl_mime_type(text, "text/plain; charset=UTF-8");
-    curl_mime_encoder(text, "quoted-printable");
-    curl_mimepart* attachment = curl_mime_addpart(mime.get());
+    Libcurl()->mimeData(text, body.data(), body.size());
+    Libcurl()->mimeType(text, "text/plain; charset=UTF-8");
+    Libcurl()->mimeEncoder(text, "quoted-printable");
+    curl_mimepart* attachment = Libcurl()->mimeAddpart(mime.get());
     const char* bytes = mail.attachment.empty() ? "" : reinterpret_cast<const char*>(mail.attachment.data());
-    curl_mime_data(attachment, bytes, mail.attachment.size());
-    curl_mime_type(attachment, "application/octet-stream");
-    curl_mime_filename(attachment, OnOneLine(mail.attachmentName).c_str());
-    curl_mime_encoder(attachment, "base64");
-    curl_easy_setopt(handle, CURLOPT_MIMEPOST, mime.get());
+    Libcurl()->mimeData(attachment, bytes, mail.attachment.size());
+    Libcurl()->mimeType(attachment, "application/octet-stream");
+    Libcurl()->mimeFilename(attachment, OnOneLine(mail.attachmentName).c_str());
+    Libcurl()->mimeEncoder(attachment, "base64");
+    Libcurl()->easySetopt(handle, CURLOPT_MIMEPOST, mime.get());
 
-    return curl_easy_perform(handle) == CURLE_OK;
+    return Libcurl()->easyPerform(handle) == CURLE_OK;
 }
