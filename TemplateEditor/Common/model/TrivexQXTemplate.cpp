@@ -248,8 +248,9 @@ void CTrivexQXTemplate::BuildSysExInto(CSysExStream& message)
     for (unsigned char byte : m_optionBlock)
         message.PushDataByte(byte);
     message.AppendNulls(kFillerSize);
+    unsigned char* const records = message.Extend(kTrivexQXNumRecords * kTrivexQXControlRecordSize);
     for (int record = 0; record < kTrivexQXNumRecords; ++record)
-        WriteTrivexQXControl(RecordState(record), message);
+        WriteTrivexQXControl(RecordState(record), records + static_cast<std::size_t>(record) * kTrivexQXControlRecordSize);
     message.PushDataByte(m_settingBytes[eSettingB]);
     message.PushDataByte(m_settingBytes[eSettingC]);
     message.PushByte(CSysExStream::kEnd);
