@@ -239,8 +239,7 @@ bool ReadTrivexQXControl(CBaseControlState& state, const CSysExStream& stream, s
     sysEx.SetFlag(record[26]);
     sysEx.SetLength(static_cast<unsigned char>(record[27] + 1));
     sysEx.SetPosition(record[28]);
-    for (std::size_t i = 0; i < kSysExDataBytes; ++i)
-        sysEx.SetDataByte(static_cast<int>(i), record[29 + i]);
+    sysEx.SetDataBytes(record + 29, kSysExDataBytes);
     state.SetSysExData(sysEx);
 
     if (type == eMIDINoteOn)
