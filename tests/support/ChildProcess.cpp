@@ -16,16 +16,25 @@ CChildProcess::~CChildProcess()
     Stop();
 }
 
-bool CChildProcess::Start(const std::vector<std::string>& arguments)
+bool CChildProcess::Start(const std::vector<std::string>& arguments, bool withInput)
 {
     if (arguments.empty() || m_pid > 0)
         return false;
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
         return false;
+    int inputEnds[2] = {-1, -1};
+    if (withInput && ::pipe2(inputEnds, O_CLOEXEC) != 0)
+    {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return false;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    if (withInput)
+        posix_spawn_file_actions_adddup2(&actions, inputEnds[0], STDIN_FILENO);
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -34,14 +43,38 @@ bool CChildProcess::Start(const std::vector<std::string>& arguments)
     const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeEnds[1]);
+    if (withInput)
+        ::close(inputEnds[0]);
     if (failed != 0)
     {
         ::close(pipeEnds[0]);
+        if (withInput)
+            ::close(inputEnds[1]);
         return false;
     }
     m_pid = pid;
     m_output = pipeEnds[0];
+    m_input = inputEnds[1];
     m_ended = false;
+    return true;
+}
+
+bool CChildProcess::WriteLine(const std::string& line)
+{
+    if (m_input < 0)
+        return false;
+    // A write to a program that has ended fails with EPIPE rather than ending the tests.
+    static const bool pipeSignalIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+    (void)pipeSignalIgnored;
+    const std::string text = line + "\n";
+    std::size_t written = 0;
+    while (written < text.size())
+    {
+        const ssize_t count = ::write(m_input, text.data() + written, text.size() - written);
+        if (count <= 0)
+            return false;
+        written += static_cast<std::size_t>(count);
+    }
     return true;
 }
 
@@ -103,5 +136,8 @@ void CChildProcess::Stop(int graceMilliseconds)
     if (m_output >= 0)
         ::close(m_output);
     m_output = -1;
+    if (m_input >= 0)
+        ::close(m_input);
+    m_input = -1;
     m_pid = -1;
 }

@@ -15,8 +15,12 @@ public:
     CChildProcess(const CChildProcess&) = delete;
     CChildProcess& operator=(const CChildProcess&) = delete;
 
-    // False when the program could not be started.
-    bool Start(const std::vector<std::string>& arguments);
+    // False when the program could not be started. With input, its standard input is a pipe that
+    // WriteLine writes to; else it shares this process's.
+    bool Start(const std::vector<std::string>& arguments, bool withInput = false);
+    // Writes the line and a line break to its standard input; false without an input pipe or
+    // when the program no longer reads.
+    bool WriteLine(const std::string& line);
     // The next line the program printed, without its line break; "" when none came within the
     // time or the program's output ended.
     std::string ReadLine(int timeoutMilliseconds);
@@ -29,6 +33,7 @@ public:
 private:
     pid_t m_pid = -1;
     int m_output = -1;
+    int m_input = -1;
     bool m_ended = false;
     std::string m_buffered;
 };

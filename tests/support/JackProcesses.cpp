@@ -85,7 +85,7 @@ bool CStandInUnit::Start(const std::string& name, int leaveAfter)
         arguments.push_back("--leave-after");
         arguments.push_back(std::to_string(leaveAfter));
     }
-    if (!m_process.Start(arguments))
+    if (!m_process.Start(arguments, true))
         return false;
     const std::string ready = m_process.ReadLine(10000);
     const std::string prefix = "ready as ";

@@ -36,8 +36,9 @@ private:
 };
 
 // The stand-in unit (tools/startup-bench) as a process on the JACK server this process uses: it
-// stores the templates it receives, keeps every message it received in a file the test reads,
-// and with a limit goes away abruptly after that many messages.
+// sends the template of a slot when told, stores the templates it receives, keeps every message
+// it received in a file the test reads, and with a limit goes away abruptly after that many
+// messages.
 class CStandInUnit
 {
 public:
@@ -49,6 +50,9 @@ public:
     bool Start(const std::string& name, int leaveAfter = -1);
     void Stop() { m_process.Stop(); }
     bool IsRunning() { return m_process.IsRunning(); }
+
+    // Sends the template it holds in the slot (0 to 39) to whoever is connected to its output.
+    bool SendTemplate(int slot) { return m_process.WriteLine("send " + std::to_string(slot)); }
 
     // The JACK client's name, and the editor's names of its ports.
     const std::string& GetClientName() const { return m_clientName; }

@@ -253,13 +253,16 @@ bool CEditorApp::OnInit()
         RunCrashReporter(this, argv[2]);
         return true;
     }
-    // From here on: the notices and the welcome dialog of start-up are modal, and the MIDI tick
-    // runs while they are open.
-    StartTicks();
     InstallCrashWatch(this);
     if (argc > 1 && wxString(argv[1]) == kCrashForTestOption)
         CrashThroughNullPointer();
     FillAbbreviator();
+    // The preferences name the MIDI devices: read first, so that the MIDI start (the slowest part
+    // of start-up) runs on its worker while the layouts and the font load.
+    m_bBulkStreamMode = false;
+    LoadPreferences(GetAppTitle());
+    m_bDeviceLostNoticeShown = false;
+    m_startupMIDI.Begin(Preferences().inputDevice, Preferences().outputDevice, GetDefaultMIDIPortName());
 
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);
@@ -269,14 +272,15 @@ bool CEditorApp::OnInit()
     const wxString editionLayouts = FindBundleResource(GetResourceBaseName(), "xrc");
     if (wxFile::Exists(editionLayouts))
         wxXmlResource::Get()->Load(editionLayouts);
-    m_bBulkStreamMode = false;
-    LoadPreferences(GetAppTitle());
     if (!LoadPanelFont(FindBundleResource("Font", "png")))
         return FailStartup("the pixel font (the resource \"Font.png\") is missing or unreadable");
-    m_bDeviceLostNoticeShown = false;
-    if (!InitMIDI(false))
+    const CStartupMIDI::Result midi = m_startupMIDI.Finish();
+    if (!midi.started)
         return FailStartup("the MIDI client could not be created");
-    OpenMIDIDevices();
+    // From here on: the notices and the welcome dialog of start-up are modal, and the MIDI tick
+    // runs while they are open.
+    StartTicks();
+    TellOfStartupMIDIDevices(midi.devices);
     WarnOfUnfinishedPluginScan();
 
     m_pMainFrame = new CMainFrame("", wxDefaultPosition, wxDefaultSize,
@@ -363,51 +367,39 @@ void CEditorApp::WarnOfUnfinishedPluginScan()
 
 void CEditorApp::OpenMIDIDevices()
 {
-    if (GetNumMIDIDevices() <= 0)
+    const PreferenceValues& preferences = Preferences();
+    TellOfStartupMIDIDevices(
+        ChooseStartupMIDIDevices(preferences.inputDevice, preferences.outputDevice, GetDefaultMIDIPortName()));
+}
+
+// A stored device is the one used before: not finding it is worth a notice, the input's before
+// the output's, which is then not told.
+void CEditorApp::TellOfStartupMIDIDevices(const StartupMIDIDevices& found)
+{
+    if (found.noDevices)
     {
         ShowMessage("Unable to find any MIDI input and/or output devices!\n\n"
                     "You may still edit templates, but will be unable to transfer them to/from the hardware.",
                     wxOK);
         return;
     }
-
-    // A stored device is the one used before: not finding it is worth a notice. Without one, the
-    // edition's own port is preferred, else the first of its kind.
     const PreferenceValues& preferences = Preferences();
-    bool inputNoticeShown = false;
-    if (!preferences.inputDevice.IsEmpty())
+    if (found.inputMissing)
     {
-        if (!SelectMIDIInputByName(preferences.inputDevice))
-        {
-            SelectFirstMIDIInput();
-            const wxString advice =
-                IsMIDIDevicePresent(preferences.inputDevice)
-                    ? "Perhaps it is in use by another application?  Try closing other MIDI applications\n"
-                      "such as sequencers etc. and then restart this program."
-                    : "Please select another device by choosing 'Device->Select MIDI input/output device...'";
-            ShowMessage("Unable to open the input device \"" + preferences.inputDevice +
-                            "\" which you were using before.\n\n" + advice,
-                        wxOK);
-            inputNoticeShown = true;
-        }
+        const wxString advice =
+            IsMIDIDevicePresent(preferences.inputDevice)
+                ? "Perhaps it is in use by another application?  Try closing other MIDI applications\n"
+                  "such as sequencers etc. and then restart this program."
+                : "Please select another device by choosing 'Device->Select MIDI input/output device...'";
+        ShowMessage("Unable to open the input device \"" + preferences.inputDevice +
+                        "\" which you were using before.\n\n" + advice,
+                    wxOK);
     }
-    else if (!SelectMIDIInputByName(GetDefaultMIDIPortName()))
-        SelectFirstMIDIInput();
-
-    if (preferences.outputDevice.IsEmpty())
-    {
-        if (!SelectMIDIOutputByName(GetDefaultMIDIPortName()))
-            SelectFirstMIDIOutput();
-    }
-    else if (!SelectMIDIOutputByName(preferences.outputDevice))
-    {
-        SelectFirstMIDIOutput();
-        if (!inputNoticeShown)
-            ShowMessage("Unable to find the output device \"" + preferences.outputDevice +
-                            "\" which you were using before.\n"
-                            "Please select another device by choosing 'Device->Select MIDI input/output device...'",
-                        wxOK);
-    }
+    else if (found.outputMissing)
+        ShowMessage("Unable to find the output device \"" + preferences.outputDevice +
+                        "\" which you were using before.\n"
+                        "Please select another device by choosing 'Device->Select MIDI input/output device...'",
+                    wxOK);
 }
 
 void CEditorApp::ShowWelcomeDialog()
@@ -552,6 +544,7 @@ int CEditorApp::OnExit()
 void CEditorApp::ReleaseResources()
 {
     StopTicks();
+    m_startupMIDI.Finish(); // a start-up that failed before the MIDI start was taken
     SaveAndDeletePreferences();
     if (GetMIDIState() != kMIDIStateNone)
         ShutdownMIDI();

@@ -7,6 +7,7 @@
 #include <wx/timer.h>
 
 #include "app/AutoCompleteWords.h"
+#include "app/StartupMIDI.h"
 #include "model/ControlTypes.h"
 #include "model/DeviceProfile.h"
 #include "model/DeviceType.h"
@@ -130,6 +131,8 @@ public:
     void ShowWelcomeDialog();
     // Chooses the MIDI input and output at start-up, with the notices of a missing device.
     void OpenMIDIDevices();
+    // The notices of what the choice of the devices found.
+    void TellOfStartupMIDIDevices(const StartupMIDIDevices& found);
 
     // --- IModelHost: the seams the model reaches the rest of the program through --------------
     // Each does nothing while there is no main frame.
@@ -191,7 +194,7 @@ protected:
     // shown from inside a tick runs an event loop of its own). Virtual so that tests can follow
     // the ticks.
     virtual bool Tick();
-    // Whether the tick timer runs (from the start of OnInit to the exit sequence).
+    // Whether the tick timer runs (from the MIDI start in OnInit to the exit sequence).
     bool IsTicking() const { return m_pTickTimer != nullptr && m_pTickTimer->IsRunning(); }
 
     CMainFrame* m_pMainFrame = nullptr;
@@ -214,6 +217,7 @@ private:
     void StartTicks();
     void StopTicks();
 
+    CStartupMIDI m_startupMIDI;
     std::unique_ptr<wxTimer> m_pTickTimer;
     bool m_bInTick = false; // a tick is on the stack
     bool m_bCrashReporterRun = false; // started as the crash reporter of a crashed run
