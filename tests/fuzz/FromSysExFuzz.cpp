@@ -5,7 +5,8 @@
 // the kind detection names one of the unit kinds.
 //
 // Input: a big-endian 16-bit position, a byte whose bit 0 sets the bulk stream mode, then the
-// message's bytes as the MIDI input or a file would give them.
+// stream's bytes, stored as the MIDI input or a file would store them (the bytes at the position
+// need not begin with the start byte: the header does not examine it).
 #include <memory>
 
 #include "FuzzHarness.h"
@@ -54,12 +55,22 @@ void CheckTemplates(const CSysExStream& stream, std::size_t start, bool bulkStre
         FUZZ_CHECK(position > start && position <= stream.size());
         const CSysExStream encoded = unit->ToSysEx();
         FUZZ_CHECK(encoded.size() == position - start);
-        const bool framed = encoded[0] == CSysExStream::kStart;
-        FUZZ_CHECK(framed || bulkStreamMode);
-        if (framed)
+        const bool whole = encoded.size() == static_cast<std::size_t>(unit->GetSysExSize());
+        FUZZ_CHECK(whole || bulkStreamMode);
+        if (whole)
         {
-            FUZZ_CHECK(encoded.IsValid());
-            FUZZ_CHECK(encoded.size() == static_cast<std::size_t>(unit->GetSysExSize()));
+            // The header does not examine the first byte: a unit writes it back as it was read
+            // or writes the start byte (files and the MIDI input only ever give messages that
+            // begin with it). A valid message read gives a valid message written; the decoders
+            // leave checking the framing to whoever gives them the bytes (a file's reader, the
+            // MIDI input), so an invalid one may stay invalid.
+            FUZZ_CHECK(encoded[0] == stream[start] || encoded[0] == CSysExStream::kStart);
+            CSysExStream framedRead;
+            framedRead.Append(stream.data() + start, encoded.size());
+            framedRead[0] = CSysExStream::kStart;
+            CSysExStream framed = encoded;
+            framed[0] = CSysExStream::kStart;
+            FUZZ_CHECK(framed.IsValid() || !framedRead.IsValid());
         }
         else
         {

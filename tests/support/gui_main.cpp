@@ -4,8 +4,13 @@
 
 #include <wx/init.h>
 
+#include "support/ExitWatch.h"
 #include "support/PrivateHome.h"
 #include "support/TestApp.h"
+
+// Time for the toolkit's clean-up and the leak check at exit, which take seconds under the
+// sanitizers on a loaded machine.
+const int kExitGraceSeconds = 120;
 
 int main(int argc, char** argv)
 {
@@ -18,6 +23,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const int result = RUN_ALL_TESTS();
+    ArmExitWatch(kExitGraceSeconds);
     wxEntryCleanup();
     return result;
 }

@@ -168,17 +168,6 @@ bool CBaseControlState::SetOffValue(int value, bool clamp)
     return clamp && ClampValue();
 }
 
-unsigned char CBaseControlState::GetRawByte(int index) const
-{
-    return index >= 0 && index < kNumRawBytes ? m_rawBytes[index] : 0;
-}
-
-void CBaseControlState::SetRawByte(int index, unsigned char value)
-{
-    if (index >= 0 && index < kNumRawBytes)
-        m_rawBytes[index] = value;
-}
-
 void CBaseControlState::SetPluginParam(const CPluginData::Param& param)
 {
     m_pluginParam = param;

@@ -16,8 +16,9 @@
 // flag: decoders pass false (a template clamps every state after a load), editors pass true.
 //
 // A state is a value: copying copies every field, the plug-in parameter and the continuous flag
-// included.
-class CBaseControlState
+// included. No class derives from it, so that the codecs' calls of its accessors compile to plain
+// reads and writes of its fields.
+class CBaseControlState final
 {
 public:
     static const int kNumRawBytes = 5;
@@ -72,7 +73,7 @@ public:
     virtual unsigned char GetOptionByteH() const { return m_optionByteH; }
     virtual eDisplayFormat GetDisplayFormat() const { return m_displayFormat; }
     virtual bool IsOptionFlagG() const { return m_optionFlagG; }
-    virtual CSysExControlData GetSysExData() const { return m_sysExData; }
+    virtual const CSysExControlData& GetSysExData() const { return m_sysExData; }
 
     // Every field to its default except option flag F; clears the continuous flag.
     virtual void Reset();
@@ -121,8 +122,12 @@ public:
 
     // Bytes of a unit's control record carried without interpretation; an index outside the five
     // reads 0 and is not written.
-    unsigned char GetRawByte(int index) const;
-    void SetRawByte(int index, unsigned char value);
+    unsigned char GetRawByte(int index) const { return index >= 0 && index < kNumRawBytes ? m_rawBytes[index] : 0; }
+    void SetRawByte(int index, unsigned char value)
+    {
+        if (index >= 0 && index < kNumRawBytes)
+            m_rawBytes[index] = value;
+    }
 
     // A continuous control rather than a button; set from the device profile when the state is
     // bound to a control (CPlacedControl::SetState).

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 
 #include <wx/string.h>
 
@@ -44,6 +47,11 @@ public:
     {
         if (index >= 0 && index < m_size)
             m_data[static_cast<std::size_t>(index)] = byte;
+    }
+    // SetDataByte(i, bytes[i]) for i below count, in one copy.
+    void SetDataBytes(const unsigned char* bytes, std::size_t count)
+    {
+        std::memcpy(m_data.data(), bytes, std::min(count, static_cast<std::size_t>(m_size)));
     }
     // All kMaxDataSize bytes: the N data bytes, then 0s (what GetDataByte answers past them).
     const unsigned char* GetDataBytes() const { return m_data.data(); }

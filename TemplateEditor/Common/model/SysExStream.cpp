@@ -36,6 +36,25 @@ void CopyMasked(const unsigned char* from, unsigned char* to, std::size_t count)
         to[i] = CSysExStream::Masked(from[i]);
 }
 
+} // namespace
+
+void CSysExStream::CopyAsDataBytes(const unsigned char* from, unsigned char* to, std::size_t count)
+{
+    std::size_t i = 0;
+    for (; i + kWordSize <= count; i += kWordSize)
+    {
+        std::uint64_t word;
+        std::memcpy(&word, from + i, kWordSize);
+        // Each byte with bit 7 set becomes 0: its bit 7, moved to bit 0 and times 0xFF, covers it.
+        word &= ~(((word & kHighBits) >> 7) * 0xFF);
+        std::memcpy(to + i, &word, kWordSize);
+    }
+    for (; i < count; ++i)
+        to[i] = DataByte(from[i]);
+}
+
+namespace
+{
 // The bytes OR-ed together eight at a time (the last few into the lowest byte): a bit is set in
 // some byte of the result when it is set in some byte of the count.
 std::uint64_t OrOfBytes(const unsigned char* bytes, std::size_t count)

@@ -33,6 +33,8 @@ public:
     // included, so that an encoder puts the framing bytes only where it means them (first and
     // last).
     static unsigned char DataByte(int value) { return static_cast<unsigned>(value) <= 0x7F ? static_cast<unsigned char>(value) : 0; }
+    // to[i] := DataByte(from[i]) for count bytes, eight at a time.
+    static void CopyAsDataBytes(const unsigned char* from, unsigned char* to, std::size_t count);
 
     // Inline: every encoder writes each byte of its message through here.
     void PushByte(unsigned char byte) { m_bytes.push_back(Masked(byte)); }

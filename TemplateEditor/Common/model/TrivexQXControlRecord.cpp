@@ -93,16 +93,24 @@ void ReadChannelByte(CBaseControlState& state, unsigned char byte)
     state.SetRawByte(kFifthRawByteIndex, (byte & kFifthRawByte) ? 1 : 0);
 }
 
-wxString ReadName(const unsigned char* field)
+void ReadName(CBaseControlState& state, const unsigned char* field)
 {
     std::size_t length = kNameLength;
     while (length > 0 && field[length - 1] == ' ')
         --length;
-    return UnitBytesToText(reinterpret_cast<const char*>(field), length);
+    // One text for every record read, so that reading a name allocates nothing.
+    static thread_local wxString name;
+    AssignUnitBytesAsText(reinterpret_cast<const char*>(field), length, name);
+    state.SetName(name);
 }
 } // namespace
 
 void WriteTrivexQXControl(const CBaseControlState& state, CSysExStream& message)
+{
+    WriteTrivexQXControl(state, message.Extend(kTrivexQXControlRecordSize));
+}
+
+void WriteTrivexQXControl(const CBaseControlState& state, unsigned char* const record)
 {
     const eMIDIControlType type = state.GetType();
     const bool mmc = type == eMIDIMMC;
@@ -110,7 +118,6 @@ void WriteTrivexQXControl(const CBaseControlState& state, CSysExStream& message)
     const auto off = Split14Bit(state.GetOffValue());
     const auto on = Split14Bit(state.GetOnValue());
 
-    unsigned char* const record = message.Extend(kTrivexQXControlRecordSize);
     auto put = [record](std::size_t at, int value) { record[at] = CSysExStream::DataByte(value); };
     const wxString& name = state.GetName();
     const std::size_t nameLength = std::min(name.length(), kNameLength);
@@ -150,9 +157,7 @@ void WriteTrivexQXControl(const CBaseControlState& state, CSysExStream& message)
     put(27, sysEx.GetLength() - 1);
     put(28, sysEx.GetPosition());
     static_assert(kSysExDataBytes <= CSysExControlData::kMaxDataSize, "the record's data bytes are all held");
-    const unsigned char* const data = sysEx.GetDataBytes();
-    for (std::size_t i = 0; i < kSysExDataBytes; ++i)
-        put(29 + i, data[i]);
+    CSysExStream::CopyAsDataBytes(sysEx.GetDataBytes(), record + 29, kSysExDataBytes);
 }
 
 CSysExStream WriteTrivexQXControl(const CBaseControlState& state)
@@ -169,7 +174,7 @@ bool ReadTrivexQXControl(CBaseControlState& state, const CSysExStream& stream, s
         return false;
     const unsigned char* record = stream.data() + position;
 
-    state.SetName(ReadName(record));
+    ReadName(state, record);
     // Both Note On/Off codes are one type; the editor writes 6.
     const eMIDIControlType type = static_cast<eMIDIControlType>(record[8] == eMIDINoteOff ? static_cast<int>(eMIDINoteOn) : record[8]);
     const bool mmc = type == eMIDIMMC;
@@ -234,8 +239,7 @@ bool ReadTrivexQXControl(CBaseControlState& state, const CSysExStream& stream, s
     sysEx.SetFlag(record[26]);
     sysEx.SetLength(static_cast<unsigned char>(record[27] + 1));
     sysEx.SetPosition(record[28]);
-    for (std::size_t i = 0; i < kSysExDataBytes; ++i)
-        sysEx.SetDataByte(static_cast<int>(i), record[29 + i]);
+    sysEx.SetDataBytes(record + 29, kSysExDataBytes);
     state.SetSysExData(sysEx);
 
     if (type == eMIDINoteOn)

@@ -41,4 +41,6 @@ const std::size_t kTrivexQXControlRecordSize = 41;
 bool ReadTrivexQXControl(CBaseControlState& state, const CSysExStream& stream, std::size_t& position);
 // Writes the record at the end of message, in place.
 void WriteTrivexQXControl(const CBaseControlState& state, CSysExStream& message);
+// Writes the 41 bytes of the record at record, each a data byte.
+void WriteTrivexQXControl(const CBaseControlState& state, unsigned char* record);
 CSysExStream WriteTrivexQXControl(const CBaseControlState& state);

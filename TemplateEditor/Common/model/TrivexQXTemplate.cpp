@@ -49,7 +49,8 @@ bool CTrivexQXTemplate::IsButtonControl(int index)
 
 CTrivexQXTemplate::CTrivexQXTemplate()
 {
-    CTrivexQXTemplate::SetDefaults();
+    // Every state is newly constructed, which resets it.
+    SetDefaultsOtherThanStates();
 }
 
 CTrivexQXTemplate::CTrivexQXTemplate(CTrivexQXTemplate& other) : CEditorTemplate()
@@ -69,6 +70,14 @@ void CTrivexQXTemplate::SetName(const wxString& name)
 
 void CTrivexQXTemplate::SetDefaults()
 {
+    // The states without an index keep what they hold.
+    for (int i = 0; i < kTrivexQXNumControls; ++i)
+        m_states[i].Reset();
+    SetDefaultsOtherThanStates();
+}
+
+void CTrivexQXTemplate::SetDefaultsOtherThanStates()
+{
     m_header = CTrivexQXSysExHeader();
     m_locals.SetDefaults();
     m_settingBytes[eSettingA] = kSettingByteAAfterLoad;
@@ -82,9 +91,6 @@ void CTrivexQXTemplate::SetDefaults()
     m_settingBytes[eSettingE] = 0;
     m_settingBytes[eSettingB] = 18;
     m_settingBytes[eSettingC] = 52;
-    // The states without an index keep what they hold.
-    for (int i = 0; i < kTrivexQXNumControls; ++i)
-        m_states[i].Reset();
     m_fileName.clear();
     m_states[kPitchBendWheel].SetControlType(eMIDIPitchBend, true);
     m_states[kPitchBendWheel].SetName("PitchBnd");
@@ -248,8 +254,9 @@ void CTrivexQXTemplate::BuildSysExInto(CSysExStream& message)
     for (unsigned char byte : m_optionBlock)
         message.PushDataByte(byte);
     message.AppendNulls(kFillerSize);
+    unsigned char* const records = message.Extend(kTrivexQXNumRecords * kTrivexQXControlRecordSize);
     for (int record = 0; record < kTrivexQXNumRecords; ++record)
-        WriteTrivexQXControl(RecordState(record), message);
+        WriteTrivexQXControl(RecordState(record), records + static_cast<std::size_t>(record) * kTrivexQXControlRecordSize);
     message.PushDataByte(m_settingBytes[eSettingB]);
     message.PushDataByte(m_settingBytes[eSettingC]);
     message.PushByte(CSysExStream::kEnd);

@@ -113,6 +113,8 @@ public:
 
 private:
     CBaseControlState& RecordState(int record);
+    // SetDefaults but for the reset of the indexed states.
+    void SetDefaultsOtherThanStates();
     // Everything after the header, from a message of the right size whose bytes between the
     // first and the last are all data bytes.
     void ParseFields(const CSysExStream& stream, std::size_t& position);

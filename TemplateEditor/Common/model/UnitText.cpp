@@ -19,6 +19,13 @@ std::string TextToUnitBytes(const wxString& text)
 
 wxString UnitBytesToText(const char* bytes, std::size_t count)
 {
+    wxString text;
+    AssignUnitBytesAsText(bytes, count, text);
+    return text;
+}
+
+void AssignUnitBytesAsText(const char* bytes, std::size_t count, wxString& text)
+{
     // The characters first, then the text in one piece; a name fits the buffer on the stack.
     const std::size_t kShortText = 64;
     wchar_t shortText[kShortText];
@@ -29,7 +36,7 @@ wxString UnitBytesToText(const char* bytes, std::size_t count)
         const unsigned char byte = static_cast<unsigned char>(bytes[i]);
         characters[i] = static_cast<wchar_t>(byte < 0x80 ? byte : static_cast<unsigned char>(kUnitReplacementChar));
     }
-    return wxString(characters, count);
+    text.assign(characters, count);
 }
 
 wxString ToUnitText(const wxString& text)

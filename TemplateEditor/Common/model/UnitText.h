@@ -24,6 +24,9 @@ std::string TextToUnitBytes(const wxString& text);
 // The text of count unit bytes, one character per byte (NULs included: callers that hold
 // NUL-terminated names stop at the NUL themselves).
 wxString UnitBytesToText(const char* bytes, std::size_t count);
+// The same text into text, which keeps its room: a decoder that reads name after name into one
+// text allocates none per name.
+void AssignUnitBytesAsText(const char* bytes, std::size_t count, wxString& text);
 
 // The text as the unit will hold it: every character the unit cannot store is the replacement.
 // Text that enters the model from outside (a typed name) goes through it, so that the model holds
