@@ -8,13 +8,13 @@
 #include <wx/mstream.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/uiaction.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/NumberTextCtrl.h"
 #include "dialogs/NumberValidator.h"
 #include "model/CommandCreator.h"
+#include "support/RealInput.h"
 #include "support/TestApp.h"
 #include "support/WxStringPrinter.h"
 #include "FieldTestSupport.h"
@@ -206,12 +206,10 @@ TEST_F(NumberTextCtrlTest, RealKeyboardTypingThenLeavingOrPressingEnterCommits)
     sizer->Add(m_field);
     sizer->Add(other);
     m_frame->SetSizerAndFit(sizer);
-    wxUIActionSimulator keyboard;
+    // Typed at a person's pace: keys typed all at once can still be on their way when the focus
+    // moves away.
     if (FocusForTyping(m_frame, m_field))
-    {
-        keyboard.Text("1:5");
-        Settle();
-    }
+        TypeText("1:5");
     if (m_field->GetValue() == "12" || wxWindow::FindFocus() != m_field)
         GTEST_SKIP() << "the X server did not give this window the simulated keys";
     EXPECT_EQ(m_field->GetValue(), "15") << "the colon is refused";
@@ -223,9 +221,8 @@ TEST_F(NumberTextCtrlTest, RealKeyboardTypingThenLeavingOrPressingEnterCommits)
 
     // Enter commits while the field keeps the focus; leaving it then makes no second command.
     ASSERT_TRUE(FocusForTyping(m_frame, m_field));
-    keyboard.Text("07");
-    keyboard.Char(WXK_RETURN);
-    Settle();
+    TypeText("07");
+    PressKey(WXK_RETURN);
     EXPECT_EQ(m_field->GetValue(), "7");
     EXPECT_EQ(Channel(), 7);
     EXPECT_EQ(m_template.GetHistorySize(), 2u);

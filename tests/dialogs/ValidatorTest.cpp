@@ -6,10 +6,10 @@
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include "dialogs/NameValidator.h"
 #include "dialogs/NumberValidator.h"
+#include "support/RealInput.h"
 #include "support/WxStringPrinter.h"
 #include "FieldTestSupport.h"
 
@@ -120,16 +120,15 @@ TEST_F(ValidatorTest, RealKeyboardTypedNamesStopAtTheMaximumAndNumbersTakeOnlyDi
 {
     wxTextCtrl* name = MakeField(CNameValidator(8), "x");
     wxTextCtrl* number = MakeField(CNumberValidator(), "x");
-    wxUIActionSimulator keyboard;
     if (!FocusForTyping(m_frame, name))
         GTEST_SKIP() << "the X server did not give this window the keyboard";
-    keyboard.Text("Cut_off [12]");
-    Settle();
+    // At a person's pace: keys typed all at once can still be on their way when the focus moves
+    // to the next field, and land there.
+    TypeText("Cut_off [12]");
     EXPECT_EQ(name->GetValue(), "Cutoff 1");
 
     ASSERT_TRUE(FocusForTyping(m_frame, number));
-    keyboard.Text("-4a-2");
-    Settle();
+    TypeText("-4a-2");
     EXPECT_EQ(number->GetValue(), "42") << "a minus into the emptied field and a second one are refused";
 }
 

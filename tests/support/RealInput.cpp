@@ -90,8 +90,14 @@ void ReleaseKey(int keyCode)
 
 void TypeText(const wxString& text, int millisecondsPerKey)
 {
+    // One character at a time through the simulator's text typing, which holds Shift for the
+    // characters that need it (capitals, '_', ':'), as a person types them.
+    wxUIActionSimulator keyboard;
     for (const wxUniChar character : text)
-        PressKey(static_cast<int>(character.GetValue()), wxMOD_NONE, millisecondsPerKey);
+    {
+        keyboard.Text(wxString(character).utf8_str());
+        SettleInput(millisecondsPerKey);
+    }
 }
 
 void TypeOver(const wxString& text, int millisecondsPerKey)

@@ -41,7 +41,7 @@ void PressKey(int keyCode, int modifiers = wxMOD_NONE, int pauseMilliseconds = 1
 void HoldKey(int keyCode);
 void ReleaseKey(int keyCode);
 
-// Types the characters one by one, pausing after each.
+// Types the characters one by one, pausing after each (Shift held where a character needs it).
 void TypeText(const wxString& text, int millisecondsPerKey = 150);
 // Selects the whole text of the focused field (Ctrl+A) and types text over it.
 void TypeOver(const wxString& text, int millisecondsPerKey = 150);
