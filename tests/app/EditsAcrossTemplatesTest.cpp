@@ -260,7 +260,8 @@ TEST_F(EditsAcrossTemplates, RealKeyboardAValueTypedWhenADumpArrivesStaysWithIts
     ClickListen();
     m_hand.DoubleClick(m_panel, Centre(kPot1));
     CSettingsWindow* settings = m_frame->GetSettingsWindow();
-    ASSERT_TRUE(settings->IsShown());
+    // A loaded machine can take a while to handle the double click and show the window.
+    ASSERT_TRUE(SettleInputUntil([&] { return settings->IsShown(); }, 5000));
     auto* number = wxDynamicCast(settings->FindWindow("CC_Number"), wxTextCtrl);
     ASSERT_NE(number, nullptr);
     m_hand.Click(number, wxPoint(number->GetClientSize().x - 4, number->GetClientSize().y / 2));
