@@ -80,16 +80,19 @@ if [ -s "$scratch/first/display" ] && [ "$(cat "$scratch/first/display")" = "$(c
 fi
 
 # Each way of stopping a launcher while its command runs: the server and the command go too, and
-# what the command started in turn, unless the launcher was killed outright: then its trap never
-# runs and the kernel signals its own children alone.
+# what the command started in turn, and the launcher's scratch folder is removed; unless the
+# launcher was killed outright: then its trap never runs, the kernel signals its own children
+# alone, and its scratch folder stays (here in this test's own, removed with it).
 for signal in TERM INT HUP KILL; do
   folder="$scratch/$signal"
+  launcher_tmp="$scratch/tmp-$signal"
+  mkdir -p "$launcher_tmp"
   if [ "$signal" = KILL ]; then
     then="exec sleep 60"
   else
     then="sleep 60 & echo \$! >$folder/started; wait"
   fi
-  "$launcher" sh -c "$(command_writing "$folder" "$then")" &
+  TMPDIR="$launcher_tmp" "$launcher" sh -c "$(command_writing "$folder" "$then")" &
   launcher_pid=$!
   if ! wait_for_file "$folder/display"; then
     fail "$signal: the command never started"
@@ -108,6 +111,9 @@ for signal in TERM INT HUP KILL; do
     done
     ended "$pid" || { fail "$signal: the launcher's $process process is still running"; kill -KILL "$pid"; }
   done
+  if [ "$signal" != KILL ] && [ -n "$(ls -A "$launcher_tmp")" ]; then
+    fail "$signal: the launcher left its scratch folder: $(ls -A "$launcher_tmp")"
+  fi
 done
 
 [ "$failures" -eq 0 ] || exit 1
