@@ -123,8 +123,9 @@ bool CanReachMailServer(const MailSettings& settings)
     Easy easy = Connection(settings);
     if (!easy)
         return false;
-    Libcurl()->easySetopt(easy.get(), CURLOPT_CONNECT_ONLY, 1L);
-    return Libcurl()->easyPerform(easy.get()) == CURLE_OK;
+    const LibcurlCalls& curl = *Libcurl(); // loaded: the connection was made with it
+    curl.easySetopt(easy.get(), CURLOPT_CONNECT_ONLY, 1L);
+    return curl.easyPerform(easy.get()) == CURLE_OK;
 }
 
 bool SendMail(const MailSettings& settings, const ReportMail& mail)
@@ -132,16 +133,17 @@ bool SendMail(const MailSettings& settings, const ReportMail& mail)
     Easy easy = Connection(settings);
     if (!easy)
         return false;
+    const LibcurlCalls& curl = *Libcurl(); // loaded: the connection was made with it
     CURL* handle = easy.get();
     if (settings.HasLogin())
     {
-        Libcurl()->easySetopt(handle, CURLOPT_USERNAME, static_cast<const char*>(settings.user.utf8_str()));
-        Libcurl()->easySetopt(handle, CURLOPT_PASSWORD, static_cast<const char*>(settings.password.utf8_str()));
+        curl.easySetopt(handle, CURLOPT_USERNAME, static_cast<const char*>(settings.user.utf8_str()));
+        curl.easySetopt(handle, CURLOPT_PASSWORD, static_cast<const char*>(settings.password.utf8_str()));
     }
 
     const std::string recipient = OnOneLine(mail.recipient);
-    List recipients(Libcurl()->slistAppend(nullptr, ("<" + recipient + ">").c_str()));
-    Libcurl()->easySetopt(handle, CURLOPT_MAIL_RCPT, recipients.get());
+    List recipients(curl.slistAppend(nullptr, ("<" + recipient + ">").c_str()));
+    curl.easySetopt(handle, CURLOPT_MAIL_RCPT, recipients.get());
 
     const std::time_t now = std::time(nullptr);
     const std::string sender(settings.sender.utf8_str());
@@ -155,22 +157,22 @@ bool SendMail(const MailSettings& settings, const ReportMail& mail)
     };
     List headers;
     for (const std::string& line : headerLines)
-        headers.reset(Libcurl()->slistAppend(headers.release(), line.c_str()));
-    Libcurl()->easySetopt(handle, CURLOPT_HTTPHEADER, headers.get());
+        headers.reset(curl.slistAppend(headers.release(), line.c_str()));
+    curl.easySetopt(handle, CURLOPT_HTTPHEADER, headers.get());
 
-    Mime mime(Libcurl()->mimeInit(handle));
-    curl_mimepart* text = Libcurl()->mimeAddpart(mime.get());
+    Mime mime(curl.mimeInit(handle));
+    curl_mimepart* text = curl.mimeAddpart(mime.get());
     const std::string body = WithMailLineBreaks(mail.text);
-    Libcurl()->mimeData(text, body.data(), body.size());
-    Libcurl()->mimeType(text, "text/plain; charset=UTF-8");
-    Libcurl()->mimeEncoder(text, "quoted-printable");
-    curl_mimepart* attachment = Libcurl()->mimeAddpart(mime.get());
+    curl.mimeData(text, body.data(), body.size());
+    curl.mimeType(text, "text/plain; charset=UTF-8");
+    curl.mimeEncoder(text, "quoted-printable");
+    curl_mimepart* attachment = curl.mimeAddpart(mime.get());
     const char* bytes = mail.attachment.empty() ? "" : reinterpret_cast<const char*>(mail.attachment.data());
-    Libcurl()->mimeData(attachment, bytes, mail.attachment.size());
-    Libcurl()->mimeType(attachment, "application/octet-stream");
-    Libcurl()->mimeFilename(attachment, OnOneLine(mail.attachmentName).c_str());
-    Libcurl()->mimeEncoder(attachment, "base64");
-    Libcurl()->easySetopt(handle, CURLOPT_MIMEPOST, mime.get());
+    curl.mimeData(attachment, bytes, mail.attachment.size());
+    curl.mimeType(attachment, "application/octet-stream");
+    curl.mimeFilename(attachment, OnOneLine(mail.attachmentName).c_str());
+    curl.mimeEncoder(attachment, "base64");
+    curl.easySetopt(handle, CURLOPT_MIMEPOST, mime.get());
 
-    return Libcurl()->easyPerform(handle) == CURLE_OK;
+    return curl.easyPerform(handle) == CURLE_OK;
 }
